@@ -1,0 +1,38 @@
+#include "game/menu.h"
+
+#include <ostream>
+
+#include "data/message_catalogue.h"
+#include "platform/console.h"
+
+int readMenuChoice(MenuState& state, const std::function<bool(int)>& offered, int fallback) {
+    const std::optional<int> number = platform::readNumber();
+    if (number && offered(*number)) {
+        state.choice = *number;
+    } else {
+        printInvalidOption();
+        state.choice = fallback;
+    }
+    return state.choice;
+}
+
+int readMenuChoice(MenuState& state, int lowest, int highest, int fallback) {
+    return readMenuChoice(
+        state, [lowest, highest](int number) { return number >= lowest && number <= highest; }, fallback);
+}
+
+void printInvalidOption() {
+    platform::out() << fetchMessage(kInvalidOptionMessage) << '\n';
+}
+
+bool readYesNo(MenuState& state) {
+    state.answer = platform::readCharacter();
+    return state.answer == 'Y' || state.answer == 'y';
+}
+
+void pauseAndClearScreen(bool pauseFirst) {
+    if (pauseFirst) {
+        platform::pause();
+    }
+    platform::clearScreen();
+}

@@ -1,0 +1,115 @@
+#include "support/game_process.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace {
+
+void closeIfOpen(int& fd) {
+    if (fd >= 0) {
+        close(fd);
+        fd = -1;
+    }
+}
+
+}  // namespace
+
+GameRun runGameBinary(const std::string& input, const std::filesystem::path& workingFolder,
+                      std::chrono::milliseconds timeout) {
+    int toChild[2];
+    int fromChild[2];
+    int errorsFromChild[2];
+    if (pipe(toChild) != 0 || pipe(fromChild) != 0 || pipe(errorsFromChild) != 0) {
+        throw std::runtime_error("cannot make pipes for the game");
+    }
+    const pid_t child = fork();
+    if (child < 0) {
+        throw std::runtime_error("cannot start the game");
+    }
+    if (child == 0) {
+        dup2(toChild[0], STDIN_FILENO);
+        dup2(fromChild[1], STDOUT_FILENO);
+        dup2(errorsFromChild[1], STDERR_FILENO);
+        for (int fd :
+             {toChild[0], toChild[1], fromChild[0], fromChild[1], errorsFromChild[0], errorsFromChild[1]}) {
+            close(fd);
+        }
+        if (chdir(workingFolder.c_str()) != 0) {
+            _exit(126);
+        }
+        execl(HB_GAME_BINARY, HB_GAME_BINARY, static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(toChild[0]);
+    close(fromChild[1]);
+    close(errorsFromChild[1]);
+    int inputFd = toChild[1];
+    int outputFd = fromChild[0];
+    int errorFd = errorsFromChild[0];
+    fcntl(inputFd, F_SETFL, O_NONBLOCK);
+    signal(SIGPIPE, SIG_IGN);  // the game may end before it has read the whole script
+
+    GameRun run;
+    std::size_t written = 0;
+    if (input.empty()) {
+        closeIfOpen(inputFd);
+    }
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    char buffer[4096];
+    while (outputFd >= 0 || errorFd >= 0) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) {
+            run.timedOut = true;
+            kill(child, SIGKILL);
+            break;
+        }
+        pollfd fds[3] = {{outputFd, POLLIN, 0}, {errorFd, POLLIN, 0}, {inputFd, POLLOUT, 0}};
+        if (poll(fds, 3, static_cast<int>(left.count())) < 0 && errno != EINTR) {
+            break;
+        }
+        for (int i = 0; i < 2; ++i) {
+            if (fds[i].fd >= 0 && (fds[i].revents & (POLLIN | POLLHUP | POLLERR))) {
+                const ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
+                if (got > 0) {
+                    (i == 0 ? run.output : run.errors).append(buffer, static_cast<std::size_t>(got));
+                } else {
+                    closeIfOpen(i == 0 ? outputFd : errorFd);
+                }
+            }
+        }
+        if (inputFd >= 0 && (fds[2].revents & (POLLOUT | POLLERR | POLLHUP))) {
+            const ssize_t sent = write(inputFd, input.data() + written, input.size() - written);
+            if (sent > 0) {
+                written += static_cast<std::size_t>(sent);
+            }
+            if (sent < 0 && errno != EAGAIN) {
+                closeIfOpen(inputFd);
+            }
+            if (written == input.size()) {
+                closeIfOpen(inputFd);
+            }
+        }
+    }
+    closeIfOpen(inputFd);
+    closeIfOpen(outputFd);
+    closeIfOpen(errorFd);
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+void installDatabases(const std::filesystem::path& folder, bool withEmptySave) {
+    namespace fs = std::filesystem;
+    fs::copy_file(HB_DATA_DB, folder / "hbDatabase.sqlite", fs::copy_options::overwrite_existing);
+    if (withEmptySave) {
+        fs::copy_file(HB_EMPTY_SAVE_DB, folder / "hbSave.sqlite", fs::copy_options::overwrite_existing);
+    }
+}

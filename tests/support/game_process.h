@@ -1,0 +1,20 @@
+// Runs the real game binary as a player would: in a working folder of the test's choosing, with
+// scripted standard input that closes when the script ends, capturing everything it prints.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+struct GameRun {
+    int exitStatus = -1;  // the status the game exited with, -1 when it did not exit normally
+    bool timedOut = false;
+    std::string output;  // standard output
+    std::string errors;  // standard error
+};
+
+GameRun runGameBinary(const std::string& input, const std::filesystem::path& workingFolder,
+                      std::chrono::milliseconds timeout = std::chrono::seconds(30));
+
+// Lays the built data file (and, when asked, the built empty save file) into a folder.
+void installDatabases(const std::filesystem::path& folder, bool withEmptySave);
