@@ -1,0 +1,243 @@
+#include "data/database.h"
+
+#include <sqlite3.h>
+
+#include <utility>
+
+#include "data/bug_report.h"
+
+std::string bugName(SqlCode code) {
+    return "SQL Code " + std::to_string(static_cast<int>(code));
+}
+
+// --- Connection ---
+
+Connection::Connection(Connection&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+
+// A handle that is let go of without a report is closed with the deferring close, so that a
+// statement still pending cannot keep it alive unowned.
+Connection& Connection::operator=(Connection&& other) noexcept {
+    if (this != &other) {
+        sqlite3_close_v2(handle_);
+        handle_ = std::exchange(other.handle_, nullptr);
+    }
+    return *this;
+}
+
+Connection::~Connection() {
+    sqlite3_close_v2(handle_);
+}
+
+int Connection::open(const char* path) {
+    sqlite3_close_v2(std::exchange(handle_, nullptr));
+    return sqlite3_open(path, &handle_);
+}
+
+int Connection::close() {
+    const int result = sqlite3_close(handle_);
+    if (result == SQLITE_OK) {
+        handle_ = nullptr;
+    }
+    return result;
+}
+
+// --- Statement ---
+
+Statement::Statement(Statement&& other) noexcept : handle_(std::exchange(other.handle_, nullptr)) {}
+
+Statement& Statement::operator=(Statement&& other) noexcept {
+    if (this != &other) {
+        finalize();
+        handle_ = std::exchange(other.handle_, nullptr);
+    }
+    return *this;
+}
+
+Statement::~Statement() {
+    sqlite3_finalize(handle_);
+}
+
+int Statement::prepare(sqlite3* connection, const std::string& sql) {
+    finalize();
+    return sqlite3_prepare_v2(connection, sql.c_str(), static_cast<int>(sql.size()), &handle_, nullptr);
+}
+
+int Statement::finalize() {
+    return sqlite3_finalize(std::exchange(handle_, nullptr));
+}
+
+// --- Connection operations ---
+
+void Database::openDataDatabase(ErrorFlag& errorFlag) {
+    if (connection.open(kDataDatabasePath) != SQLITE_OK) {
+        reportEngineError(errorFlag, SqlCode::OpenFailed, error_line::kOpenDataDatabase);
+        return;
+    }
+    errorFlag = 0;
+}
+
+void Database::openSaveDatabase(ErrorFlag& errorFlag) {
+    if (connection.open(kSaveDatabasePath) != SQLITE_OK) {
+        reportEngineError(errorFlag, SqlCode::OpenFailed, error_line::kOpenSaveDatabase);
+        return;
+    }
+    errorFlag = 0;
+}
+
+void Database::closeDatabase(ErrorFlag& errorFlag) {
+    if (connection.close() != SQLITE_OK) {
+        reportEngineError(errorFlag, SqlCode::StatementFailed, error_line::kCloseDatabase);
+        return;
+    }
+    errorFlag = 0;
+}
+
+// --- Statements ---
+
+void Database::setTableName(std::string_view table) {
+    tableName = table;
+}
+
+void Database::buildSelectQuery(int id, std::string_view mode) {
+    if (mode != kSelectFromMode) {
+        return;
+    }
+    if (id >= 1) {
+        selectQuery = "Select * From " + tableName + " Where ID = " + std::to_string(id);
+    } else if (id == 0) {
+        selectQuery = "Select * From " + tableName;
+    }
+}
+
+void Database::deleteAllRows(ErrorFlag& errorFlag, std::string_view table) {
+    auxQuery = "Delete From " + std::string(table);
+    if (auxStatement.prepare(connection.get(), auxQuery) != SQLITE_OK) {
+        reportEngineError(errorFlag, SqlCode::StatementFailed, error_line::kDeleteAllRows);
+    } else {
+        // A failed step shows in the finalize's result.
+        sqlite3_step(auxStatement.get());
+        errorFlag = 0;
+    }
+    finalizeStatement(auxStatement, errorFlag);
+}
+
+int Database::countRows(ErrorFlag& errorFlag, std::string_view table) {
+    auxQuery = "Select Count(*) From " + std::string(table);
+    if (auxStatement.prepare(connection.get(), auxQuery) != SQLITE_OK) {
+        reportEngineError(errorFlag, SqlCode::StatementFailed, error_line::kCountRowsPrepare);
+        finalizeStatement(auxStatement, errorFlag);
+        return 0;
+    }
+    stepResult = sqlite3_step(auxStatement.get());
+    if (stepResult != SQLITE_ROW) {
+        logError(SqlCode::NoCountRow, error_line::kCountRowsNoRow, "No row(s) returned, check for problems");
+        finalizeStatement(auxStatement, errorFlag);
+        return 0;
+    }
+    errorFlag = 0;
+    const int count = sqlite3_column_int(auxStatement.get(), 0);
+    finalizeStatement(auxStatement, errorFlag);
+    return count;
+}
+
+void Database::finalizeStatement(Statement& statement, ErrorFlag& errorFlag) {
+    if (statement.finalize() != SQLITE_OK) {
+        reportEngineError(errorFlag, SqlCode::StatementFailed, error_line::kFinalizeStatement);
+        return;
+    }
+    errorFlag = 0;
+}
+
+// --- Error reports ---
+
+void Database::setErrorContext() {
+    sourceFileName = "database";
+    wherePrefix = "File: " + sourceFileName + "  Line: ";
+    buildTime = "03:12:58";
+    buildDate = "May 13 2014";
+    timestamp = buildDate + "  " + buildTime;
+}
+
+std::string Database::engineMessage() const {
+    if (connection.get() == nullptr) {
+        // Without a connection every engine call was refused as a misuse.
+        return sqlite3_errstr(SQLITE_MISUSE);
+    }
+    const char* message = sqlite3_errmsg(connection.get());
+    return message != nullptr ? message : "";
+}
+
+void Database::reportEngineError(ErrorFlag& errorFlag, SqlCode code, int line) {
+    errorFlag = 1;
+    logError(code, line, engineMessage());
+}
+
+void Database::reportError(ErrorFlag& errorFlag, SqlCode code, int line, std::string_view description) {
+    errorFlag = 1;
+    logError(code, line, description);
+}
+
+void Database::logError(SqlCode code, int line, std::string_view description) {
+    setErrorContext();
+    logBugReport(bugName(code), std::string(description), wherePrefix + std::to_string(line), timestamp,
+                 kLogFilePath);
+}
+
+// --- Reading the current row ---
+
+int Database::readIntColumn(int column) const {
+    if (column < 0 || column >= columnCount) {
+        return 0;
+    }
+    return sqlite3_column_int(selectStatement.get(), column);
+}
+
+std::int64_t Database::readInt64Column(int column) const {
+    if (column < 0 || column >= columnCount) {
+        return 0;
+    }
+    return sqlite3_column_int64(selectStatement.get(), column);
+}
+
+float Database::readRealColumn(int column) const {
+    if (column < 0 || column >= columnCount) {
+        return 0.0f;
+    }
+    return static_cast<float>(sqlite3_column_double(selectStatement.get(), column));
+}
+
+void Database::readTextColumn(int column, std::string& field, ErrorFlag& errorFlag, int nullTextLine) {
+    const unsigned char* text = nullptr;
+    if (column >= 0 && column < columnCount) {
+        text = sqlite3_column_text(selectStatement.get(), column);
+    }
+    if (text == nullptr) {
+        reportError(errorFlag, SqlCode::NullText, nullTextLine, "Data returned equals NULL");
+        return;
+    }
+    field = reinterpret_cast<const char*>(text);
+    errorFlag = 0;
+}
+
+// --- The three instances ---
+
+Database& dataAccessDatabase() {
+    static Database instance;
+    return instance;
+}
+
+Database& mainDatabase() {
+    static Database instance;
+    return instance;
+}
+
+Database& officeDatabase() {
+    static Database instance;
+    return instance;
+}
+
+void resetDatabases() {
+    dataAccessDatabase() = Database();
+    mainDatabase() = Database();
+    officeDatabase() = Database();
+}

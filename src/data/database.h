@@ -1,0 +1,204 @@
+// A connection to one of the game's two database files, with the statements it runs, the rows
+// its table readers collect and the context every error report carries. It is the only code that
+// talks to SQLite. No operation throws: each writes its outcome into the caller's error flag
+// (1 failed, 0 succeeded) and appends a report to the log when the engine call failed.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/table_rows.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The files lie in the working directory.
+inline constexpr const char* kDataDatabasePath = "hbDatabase.sqlite";
+inline constexpr const char* kSaveDatabasePath = "hbSave.sqlite";
+
+// The only mode in which a select query is built.
+inline constexpr std::string_view kSelectFromMode = "select from";
+
+// The caller's outcome flag of every database operation: 1 failed, 0 succeeded.
+using ErrorFlag = std::uint8_t;
+
+// The error codes of the log ("SQL Code 1" and so on); there never was a code 4.
+enum class SqlCode {
+    OpenFailed = 1,
+    InsertPrepareFailed = 2,
+    StatementFailed = 3,  // a prepare, a finalize or a close
+    NoCountRow = 5,
+    NullText = 6,
+    NoColumn = 7,
+    NoRow = 8,
+};
+
+std::string bugName(SqlCode code);
+
+// The line every report names as where it occurred. They are part of the log's text, so they
+// stay fixed whatever this file looks like.
+namespace error_line {
+inline constexpr int kOpenDataDatabase = 23;
+inline constexpr int kOpenSaveDatabase = 38;
+inline constexpr int kSaveWriterClose = 5953;
+inline constexpr int kDeleteAllRows = 6000;
+inline constexpr int kCountRowsNoRow = 6027;
+inline constexpr int kCountRowsPrepare = 6037;
+inline constexpr int kFinalizeStatement = 6051;
+inline constexpr int kCloseDatabase = 6066;
+}  // namespace error_line
+
+// Report lines of the save tables, in the order the save writer writes them: the failed prepare
+// of a table's insert ("SQL Code 2") and of its reader's select ("SQL Code 3").
+struct SaveTableErrorLines {
+    std::string_view table;
+    int insertPrepare;
+    int readerPrepare;
+};
+
+inline constexpr std::array<SaveTableErrorLines, 19> kSaveTableErrorLines = {{
+    {"Player_Data", 4756, 2139},        {"PShip_Data", 4849, 2376},        {"PShip_WSpreads", 4893, 2515},
+    {"PShip_WHPVect", 4951, 2613},      {"PShip_Inv", 5015, 2717},         {"Player_W_Data", 5073, 2831},
+    {"PWShip_Data", 5167, 3019},        {"PWShip_WSpreads", 5226, 3140},   {"PWShip_WHPVect", 5286, 3242},
+    {"Mission_Data", 5389, 3571},       {"Relationship_Data", 5445, 3686}, {"Generated_Stations", 5511, 3829},
+    {"Player_Station_Inv", 5571, 3938}, {"Generated_Planets", 5655, 4110}, {"Planetary_Defenses", 5711, 4206},
+    {"Planetary_Shields", 5766, 4285},  {"GP_Belts", 5830, 4388},          {"GPB_Roids", 5900, 4549},
+    {"Save_Flags", 5943, 4648},
+}};
+
+// Owns one engine connection. Closing leaves no handle behind, and an object that goes away
+// closes what it still holds.
+class Connection {
+  public:
+    Connection() = default;
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+    Connection(Connection&& other) noexcept;
+    Connection& operator=(Connection&& other) noexcept;
+    ~Connection();
+
+    sqlite3* get() const { return handle_; }
+
+    // Opens the file in the engine's default mode (read and write, created when missing). A
+    // handle held before is closed first. Returns the engine's result; even a failed open leaves
+    // a handle, which carries the engine's message and is released by the next close.
+    int open(const char* path);
+
+    // Returns the engine's result. Closing when nothing is open succeeds.
+    int close();
+
+  private:
+    sqlite3* handle_ = nullptr;
+};
+
+// Owns one prepared statement from its prepare to its finalize.
+class Statement {
+  public:
+    Statement() = default;
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+    Statement(Statement&& other) noexcept;
+    Statement& operator=(Statement&& other) noexcept;
+    ~Statement();
+
+    sqlite3_stmt* get() const { return handle_; }
+
+    // Prepares the whole text on the connection; a statement held before is finalized first.
+    // Returns the engine's result; after a failure no statement is held.
+    int prepare(sqlite3* connection, const std::string& sql);
+
+    // Returns the engine's result, which repeats the error of a failed step. Finalizing when no
+    // statement is held succeeds.
+    int finalize();
+
+  private:
+    sqlite3_stmt* handle_ = nullptr;
+};
+
+class Database {
+  public:
+    // --- Connection operations ---
+    void openDataDatabase(ErrorFlag& errorFlag);
+    void openSaveDatabase(ErrorFlag& errorFlag);
+    void closeDatabase(ErrorFlag& errorFlag);
+
+    // --- Statements ---
+    void setTableName(std::string_view table);
+    // "Select * From <table> Where ID = <id>" for an id of 1 or more, the whole table for id 0.
+    // A negative id or any mode but "select from" leaves the previous query in place, so callers
+    // must never pass a negative id.
+    void buildSelectQuery(int id, std::string_view mode);
+    void deleteAllRows(ErrorFlag& errorFlag, std::string_view table);
+    int countRows(ErrorFlag& errorFlag, std::string_view table);
+    void finalizeStatement(Statement& statement, ErrorFlag& errorFlag);
+
+    // --- Error reports ---
+    void setErrorContext();
+    // The engine's current message for the connection ("" when it has none).
+    std::string engineMessage() const;
+    // Sets the flag to 1 and logs the report with the engine's message.
+    void reportEngineError(ErrorFlag& errorFlag, SqlCode code, int line);
+    // Sets the flag to 1 and logs the report with a fixed description.
+    void reportError(ErrorFlag& errorFlag, SqlCode code, int line, std::string_view description);
+    // Logs without touching any flag.
+    void logError(SqlCode code, int line, std::string_view description);
+
+    // --- Reading the current row of the select statement ---
+    // Columns at or past `columnCount` are never asked of the engine: they read as 0, and as an
+    // absent text.
+    int readIntColumn(int column) const;
+    std::int64_t readInt64Column(int column) const;
+    float readRealColumn(int column) const;  // the engine's double narrowed to float
+    // Present: the field takes the text and the flag 0. Absent (NULL): the field stays as it was
+    // and "SQL Code 6" is reported at `nullTextLine`.
+    void readTextColumn(int column, std::string& field, ErrorFlag& errorFlag, int nullTextLine);
+
+    // The open file and the two statements: the readers' select and the count's or delete's.
+    Connection connection;
+    Statement selectStatement;
+    Statement auxStatement;
+    std::string selectQuery;
+    std::string auxQuery;
+
+    // Where each data-table reader leaves its rows until the copy step takes them.
+    std::vector<ShipDataRow> shipDataRows;
+    std::vector<WeaponDataRow> weaponDataRows;
+    std::vector<MissionDataRow> missionDataRows;
+    std::vector<std::string> msgDataTexts;
+    std::vector<std::string> rankDataTexts;
+    std::vector<std::string> raceDataTexts;
+    std::vector<std::string> dispoDataTexts;
+    std::vector<PlanetNamesRow> planetNamesRows;
+    std::vector<EquipmentDataRow> equipmentDataRows;
+    std::vector<std::string> nameDbTexts;
+    std::vector<ResourceDataRow> resourceRows;
+    std::vector<OreDataRow> oreRows;
+
+    // The readers' loop state.
+    int columnCount = 0;     // columns of the current row, as the engine reports them
+    int rowCount = 0;        // the count an all-rows reader loops over
+    int position = 0;        // the column (single-row readers) or the row (all-rows readers)
+    int columnPosition = 0;  // the column of an all-rows reader
+    int stepResult = 0;      // the engine's result of the last step
+
+    std::string tableName;  // what the next select query reads
+
+    // What every error report names as the place and time of the program.
+    std::string sourceFileName;
+    std::string wherePrefix;
+    std::string buildTime;
+    std::string buildDate;
+    std::string timestamp;
+};
+
+// The three connections of the game: the data access layer's (static data, the save writer,
+// loading and saving), main's (the title menu's look for a save) and the mission offices'.
+Database& dataAccessDatabase();
+Database& mainDatabase();
+Database& officeDatabase();
+
+// Test seam: closes whatever the three hold and brings them back to their start-up state.
+void resetDatabases();

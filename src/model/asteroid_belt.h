@@ -1,0 +1,71 @@
+// The asteroid belts of a planet and the asteroids in them. A generated belt is filled with random
+// asteroids of the nine ore kinds up to its volume capacity or its asteroid count; a belt restored
+// from a save gets exactly the asteroids the save lists. The player mines their ore.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/game_data.h"
+
+struct Asteroid {
+    std::string AName;  // the ore's name
+    std::string OName;  // the name of the ore it yields
+    int AOID = 0;       // the ore's Resource_Data id
+    std::string ADesc;
+    float ASize = 0.0f;    // volume
+    float OAmount = 0.0f;  // ore left
+    int XPos = 0;          // position in kilometres
+    int YPos = 0;
+    int ZPos = 0;
+
+    Asteroid() = default;
+    Asteroid(std::string AName, std::string OName, int AOID, std::string ADesc, float ASize, float OAmount,
+             int XPos, int YPos, int ZPos);
+
+    // "add", "sub" or "set" on the ore left.
+    void adjustOAmount(float amount, std::string_view mode);
+
+    std::string getName() const { return AName; }
+    std::string getOreName() const { return OName; }
+    std::string getDescription() const { return ADesc; }
+};
+
+class AsteroidBelt {
+  public:
+    AsteroidBelt() = default;
+    // A belt restored from a save: no asteroids until the loader adds them.
+    AsteroidBelt(std::string BName, float BSize, bool BFull);
+
+    // Makes this a fresh belt, ready to be filled with up to `maxCount` asteroids.
+    void initWithMaxCount(const std::string& BName, float BSize, bool BFull, int maxCount);
+
+    // Rolls asteroids until the belt is full: it holds `maxCount` asteroids, its used volume
+    // equals its capacity exactly, or a long run of rolls in a row has found nothing that fits.
+    void generateAsteroids();
+
+    void addAsteroid(int AOID, int XPos, int YPos, int ZPos, const std::string& AName,
+                     const std::string& OName, const std::string& ADesc, float ASize, float OAmount);
+
+    std::string getName() const { return BName; }
+
+    std::vector<Asteroid> asteroids;  // in the order they were added
+    bool BFull = false;               // the belt takes no more asteroids
+    float BSize = 0.0f;               // volume capacity
+    std::string BName;
+
+    // --- Filling state ---
+    float usedVolume = 0.0f;  // summed volume of the asteroids in the belt
+    int maxCount = 0;         // most asteroids a generated belt may hold
+    int lastOreId = 0;        // ore of the last asteroid rolled
+
+  private:
+    // Rolls one asteroid into the belt and leaves its volume in `volume`. A roll between the size
+    // bands, or an ore without a usable data row, adds nothing and leaves `volume` as it was.
+    void rollAsteroid(float& volume);
+    void removeNeighbourDuplicates();
+};
+
+// The belt module's own static-data cache. Tests reset it by assigning a fresh GameData.
+GameData& beltGameData();

@@ -1,0 +1,166 @@
+// The universe of one game: every planet, every known station, the nearby planets and stations the
+// travel menus offer, the planet names of the data tables, and the working fields of universe
+// generation and of the station services, which keep their values from one visit to the next.
+// The operations of play (generation, travel, visits, station services, saving and loading) are
+// members too; each is defined with the code of its own service.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/character.h"
+#include "model/planet.h"
+#include "model/station.h"
+
+struct GeneratedStationsRow;
+struct GeneratedPlanetsRow;
+
+inline constexpr int kNearbyPlanetCount = 15;
+inline constexpr int kNearbyStationCount = 25;
+
+class GameWorld {
+  public:
+    // An empty universe; nothing is read from the databases.
+    GameWorld() = default;
+
+    // --- Defined with the game shell: universe generation ---
+    // Appends one empty entry to `planetNames`, then every Planet_Names name in front of it.
+    void loadPlanetNames();
+    // One planet per name of `planetNames` (its empty entry aside), with IDs from 1.
+    void generatePlanets();
+    // The population of the planet being generated, from the generation fields; rolls its dice.
+    float computePopulation();
+    void rollDefenseCount(float eks, int d100);
+    void rollShieldCount(float eks, int d100);
+    void addPlanetDefenses(float eks, int planetPosition);
+    void addPlanetShields(float eks, int planetPosition);
+
+    // --- Defined with the game shell: travel and planet visits ---
+    void resetNearbyPlanets();
+    void fillNearbyPlanets();
+    void resetNearbyStations();
+    void nameNearbyStations();
+    // Generates a station of that name and appends it to the known stations.
+    void generateStation(const std::string& name, Player& player);
+    // The visit of a world planet; returns the outcome ("No Battle" or a battle's result).
+    std::string visitPlanet(Planet& planet);
+    void hailPlanet(Planet& planet);
+    void searchAsteroidBelts(Planet& planet);
+
+    // --- Defined with the battle code ---
+    // Wakes the player in the clone at storage entry `storageIndex` of known station
+    // `stationIndex`, with the experience penalty of its grade.
+    void reviveWithClone(int stationIndex, int storageIndex, int grade);
+
+    // --- Defined with the station services ---
+    void visitStation(Station& station);
+    void leaveStation(Station& station);
+    void runRepairDocks(Station& station);
+    void runEmporiumBuyMenu(Station& station);
+    void buyWeapons(Station& station);
+    void buyShips(Station& station);
+    void buyModules(Station& station);
+    void buyClone(Station& station, int cloneId);
+    // The keyword text of the weapon `selectedItemId`.
+    std::string getWeaponKeyword();
+    void completePurchase(Station& station);
+    void refundPurchase(Station& station);
+    void runSellMenu(Station& station);
+    void sellNonShipItem(Station& station);
+    void sellShip(Station& station);
+    void completeSale(Station& station, bool fromCargo, bool fromStation, bool isShip, int position);
+    void runBountyOffice();
+    void runFieldOffice();
+    void evaluateMission();
+    // Stores the item just bought (bought true) or runs the storage menu (bought false).
+    void storeItem(Station& station, bool bought);
+    void retrieveStoredItems(Station& station);
+    void runFittingSystem(Station& station);
+
+    // --- Defined with saving and loading ---
+    void showSaveScreen();
+    void showLoadScreen();
+    void addLoadedStation(const GeneratedStationsRow& row);
+    void addLoadedPlanet(const GeneratedPlanetsRow& row);
+
+    // --- The universe ---
+    std::vector<Planet> planets;          // the planet with ID n stands at position n - 1
+    std::vector<Planet> nearbyPlanets;    // copies offered by planet travel
+    std::vector<Station> stations;        // the known stations; ID n at position n - 1
+    std::vector<Station> nearbyStations;  // placeholders or copies offered by station travel
+
+    bool savedOk = false;   // the last save succeeded
+    bool loadedOk = false;  // the last load succeeded
+
+    // --- Universe generation ---
+    int nextPlanetId = 0;
+    int generationIndex = 0;
+    std::vector<std::string> planetNames;  // the names still to become planets, then an empty entry
+    int nearbyPlanetCount = kNearbyPlanetCount;
+    int nearbyStationCount = kNearbyStationCount;
+    // The planet being generated; a field a step does not write keeps the previous planet's value.
+    int genNameIndex = 0;
+    std::string genDisposition;
+    std::string genAffiliation;
+    std::string genRace;
+    float genEKS = 0.0f;
+    int genD1000 = 0;
+    float genSize = 0.0f;
+    int genPopulationD60 = 0;
+    int genPopulationD100 = 0;
+    int genPopulationD260 = 0;
+    std::int64_t genPopulation = 0;
+    int defenseCount = 0;
+    int shieldCount = 0;
+    // Station naming and generation.
+    int stationNamePlanetPick = 0;
+    int stationNameSuffixPick = 0;
+    std::string stationNameCandidate;
+    int genStationTLevel = 0;
+    int genStationSLevel = 0;
+
+    // --- Station visit ---
+    int serviceChoice = 0;  // the last choice a station screen recorded
+    bool departed = false;
+    int currentStationIndex = 0;  // the docked station's position in `stations`
+
+    // --- Emporium, purchases and sales ---
+    bool buyMenuOpen = false;
+    bool buyPathOpen = false;
+    bool sellMenuOpen = false;
+    int shipClassFilter = 0;
+    int selectedItemId = 0;
+    std::string itemCategory;
+    std::string itemSubCategory;
+    bool purchaseConfirmed = false;
+    int itemCount = 0;
+
+    // --- Clone facility ---
+    int cloneXarnBase = 0;
+    int cloneXarnTax = 0;
+    int cloneXarnTotal = 0;
+    float cloneTaxRate = 0.0f;
+
+    // --- Repair docks ---
+    int repairAffinity = 0;
+    int xarnPerPoint = 0;
+    int rubiesPerPoint = 0;
+    int diamondsPerPoint = 0;
+    int draconicPerPoint = 0;
+    bool repairConfirmed = false;
+    float repairPercent = 0.0f;
+    float repairPercentRounded = 0.0f;
+    int armorRepairPoints = 0;
+    int hullRepairPoints = 0;
+    int totalRepairPoints = 0;
+
+    // --- Mission offices ---
+    int chosenMission = 0;
+    bool missionAccepted = false;
+    float miningRewardFactor = 0.0f;
+    int miningXarnReward = 0;
+
+    // --- Clone revival ---
+    int revivalLevelThreshold = 0;  // the experience at which the current level was reached
+};

@@ -1,0 +1,359 @@
+#include "model/ship.h"
+
+#include <algorithm>
+
+#include "model/adjust.h"
+
+namespace {
+
+GameData shipModule;
+
+// Appends `count` empty hardpoints of one kind behind what the list holds, numbered from 0.
+template <class Kind>
+void appendEmptyHardpoints(std::vector<Kind>& list, int count, const std::string& type) {
+    for (int number = 0; number < count; ++number) {
+        list.emplace_back(number, type);
+    }
+}
+
+// Loads a weapon into the first empty hardpoint of a list. Nothing changes unless both the slot
+// and the weapon's data row exist, so an empty slot never loses its "No Weapon Installed".
+template <class Kind>
+bool installIntoFirstEmpty(std::vector<Kind>& list, int weaponId, const std::string& retypeTo, int& inUse) {
+    auto slot = std::find_if(list.begin(), list.end(), [](const Kind& h) { return !h.hasWeapon(); });
+    if (slot == list.end()) {
+        return false;
+    }
+    const WeaponDataRow* row = selectWeaponData(weaponId);
+    if (row == nullptr) {
+        return false;
+    }
+    if (!retypeTo.empty()) {
+        slot->setType(retypeTo);
+    }
+    slot->loadWeaponData(*row);
+    ++inUse;
+    return true;
+}
+
+template <class Kind>
+void appendLoaded(std::vector<Kind>& list, int number, int weaponId, const std::string& type) {
+    Kind& hardpoint = list.emplace_back(number, type);
+    if (const WeaponDataRow* row = selectWeaponData(weaponId)) {
+        hardpoint.loadWeaponData(*row);
+    }
+}
+
+// A saved list may be shorter than the hull's count (or longer, after a refit): the pulse reaches
+// the hardpoints the hull counts, as far as the list has them.
+template <class Kind>
+void togglePulse(std::vector<Kind>& list, int hullCount, int turns) {
+    const auto reach = std::min<std::size_t>(static_cast<std::size_t>(std::max(hullCount, 0)), list.size());
+    for (std::size_t i = 0; i < reach; ++i) {
+        WeaponData& weapon = list[i].weapon;
+        if (weapon.disabled) {
+            weapon.disabled = false;
+        } else {
+            weapon.disabled = true;
+            weapon.disabledTurns = turns;
+        }
+    }
+}
+
+// Spread n of a ship (1 to 8 stored, 9 the fire list), or nullptr for any other number.
+template <class ShipRef>
+auto spreadOf(ShipRef& ship, int n) -> decltype(&ship.fireList) {
+    if (n >= 1 && n <= kStoredSpreadCount) {
+        return &ship.spreads[static_cast<std::size_t>(n - 1)];
+    }
+    if (n == kFireListSpread) {
+        return &ship.fireList;
+    }
+    return nullptr;
+}
+
+template <class Kind>
+std::string damageTypeAt(const std::vector<Kind>& list, int i) {
+    if (i < 0 || static_cast<std::size_t>(i) >= list.size()) {
+        return "";
+    }
+    return list[static_cast<std::size_t>(i)].weapon.getDamageType();
+}
+
+}  // namespace
+
+GameData& shipGameData() {
+    return shipModule;
+}
+
+// --- Building and copying ---
+
+bool Ship::initFromShipData(int shipDataId) {
+    if (shipDataId < 0) {
+        return false;
+    }
+    shipModule.queryTable(shipDataId, "Ship_Data", "select from");
+    if (shipModule.shipDataRows.empty()) {
+        return false;
+    }
+    const ShipDataRow& row = shipModule.shipDataRows.front();
+
+    shipName = shipModule.getShipName();
+    Class = shipModule.getShipClass();
+    SPoints = MSPoints = shipModule.getShipMaxShield();
+    APoints = MAPoints = shipModule.getShipMaxArmor();
+    HPoints = MHPoints = shipModule.getShipMaxHull();
+    WHP = row.WHP;
+    LB = row.LB;
+    MT = row.MT;
+    RM = row.RM;
+    HWB = row.HWB;
+    BH = row.BH;
+    MInit = row.MInit;
+    SG2 = row.SG2;
+    MCSpace = row.MCSpace;
+    TLevel = row.TLevel;
+
+    usedCargoSpace = 0.0f;
+    SID = shipDataId;
+    SSID = -1;
+    STID = -1;
+    Location = "none";
+    createEmptyHardpoints();
+    return true;
+}
+
+void Ship::assign(const Ship& other) {
+    *this = other;
+}
+
+void Ship::refitAsNewShip(const Ship& newShip) {
+    shipName = newShip.shipName;
+    Class = newShip.Class;
+    SPoints = MSPoints = newShip.SPoints;
+    APoints = MAPoints = newShip.APoints;
+    HPoints = MHPoints = newShip.HPoints;
+    LB = newShip.LB;
+    MT = newShip.MT;
+    BH = newShip.BH;
+    RM = newShip.RM;
+    HWB = newShip.HWB;
+    WHP = newShip.WHP;
+    MInit = newShip.MInit;
+    TLevel = newShip.TLevel;
+    SG2 = newShip.SG2;
+    MCSpace = newShip.MCSpace;
+    createEmptyHardpoints();
+}
+
+void Ship::clearShipStats() {
+    shipName = " ";
+    Class = " ";
+    TLevel = 0;
+    SPoints = 0.0f;
+    APoints = 0.0f;
+    HPoints = 0.0f;
+    MInit = 0;
+    WHP = 0;
+    LB = 0;
+    MT = 0;
+    BH = 0;
+    RM = 0;
+    HWB = 0;
+}
+
+// --- Point adjusters ---
+
+void Ship::adjustSPoints(float amount, std::string_view mode) {
+    applyAdjustment(SPoints, amount, mode);
+}
+
+void Ship::adjustAPoints(float amount, std::string_view mode) {
+    applyAdjustment(APoints, amount, mode);
+}
+
+void Ship::adjustHPoints(float amount, std::string_view mode) {
+    applyAdjustment(HPoints, amount, mode);
+}
+
+void Ship::adjustMSPoints(float amount, std::string_view mode) {
+    applyAdjustment(MSPoints, amount, mode);
+}
+
+void Ship::adjustMAPoints(float amount, std::string_view mode) {
+    applyAdjustment(MAPoints, amount, mode);
+}
+
+void Ship::adjustMHPoints(float amount, std::string_view mode) {
+    applyAdjustment(MHPoints, amount, mode);
+}
+
+// --- Effects over time ---
+
+void Ship::addDamageEffect(int turns, const std::string& kind, float amount) {
+    damageEffects.emplace_back(turns, kind, amount);
+}
+
+int Ship::removeExpiredDamageEffects() {
+    std::erase_if(damageEffects, [](const DamageEffect& effect) { return effect.turnsLeft == 0; });
+    return static_cast<int>(damageEffects.size());
+}
+
+// --- Hardpoints ---
+
+void Ship::createEmptyHardpoints() {
+    appendEmptyHardpoints(laserHardpoints, LB, "laser");
+    appendEmptyHardpoints(missileHardpoints, MT, "missile");
+    appendEmptyHardpoints(bombHardpoints, BH, "bomb");
+    appendEmptyHardpoints(railHardpoints, RM, "rail");
+    appendEmptyHardpoints(heavyHardpoints, HWB, "heavy");
+}
+
+bool Ship::installWeapon(int weaponId, const std::string& type) {
+    if (type == "laser") {
+        return installIntoFirstEmpty(laserHardpoints, weaponId, "", ULB);
+    }
+    if (type == "mining laser") {
+        return installIntoFirstEmpty(laserHardpoints, weaponId, type, ULB);
+    }
+    if (type == "missile") {
+        return installIntoFirstEmpty(missileHardpoints, weaponId, "", UMT);
+    }
+    if (type == "bomb") {
+        return installIntoFirstEmpty(bombHardpoints, weaponId, "", UBH);
+    }
+    if (type == "rail") {
+        return installIntoFirstEmpty(railHardpoints, weaponId, "", URM);
+    }
+    if (type == "heavy") {
+        return installIntoFirstEmpty(heavyHardpoints, weaponId, "", UHWB);
+    }
+    return false;
+}
+
+void Ship::appendLoadedHardpoint(int number, int weaponId, const std::string& type) {
+    if (type == "laser" || type == "mining laser") {
+        appendLoaded(laserHardpoints, number, weaponId, type);
+    } else if (type == "missile") {
+        appendLoaded(missileHardpoints, number, weaponId, type);
+    } else if (type == "bomb") {
+        appendLoaded(bombHardpoints, number, weaponId, type);
+    } else if (type == "rail") {
+        appendLoaded(railHardpoints, number, weaponId, type);
+    } else if (type == "heavy") {
+        appendLoaded(heavyHardpoints, number, weaponId, type);
+    }
+}
+
+void Ship::applyEmPulse(int turns) {
+    empTurns = turns;
+    SPoints = 0.0f;
+    togglePulse(laserHardpoints, LB, turns);
+    togglePulse(missileHardpoints, MT, turns);
+    togglePulse(bombHardpoints, BH, turns);
+    togglePulse(railHardpoints, RM, turns);
+    togglePulse(heavyHardpoints, HWB, turns);
+    empDisabled = true;
+}
+
+int Ship::getHardpointCount(int kind) const {
+    switch (kind) {
+        case kLaserKind:
+            return static_cast<int>(laserHardpoints.size());
+        case kMissileKind:
+            return static_cast<int>(missileHardpoints.size());
+        case kBombKind:
+            return static_cast<int>(bombHardpoints.size());
+        case kRailKind:
+            return static_cast<int>(railHardpoints.size());
+        case kHeavyKind:
+            return static_cast<int>(heavyHardpoints.size());
+        default:
+            return 0;
+    }
+}
+
+std::string Ship::getLaserDamageType(int i) const {
+    return damageTypeAt(laserHardpoints, i);
+}
+
+std::string Ship::getMissileDamageType(int i) const {
+    return damageTypeAt(missileHardpoints, i);
+}
+
+std::string Ship::getBombDamageType(int i) const {
+    return damageTypeAt(bombHardpoints, i);
+}
+
+std::string Ship::getRailDamageType(int i) const {
+    return damageTypeAt(railHardpoints, i);
+}
+
+std::string Ship::getHeavyDamageType(int i) const {
+    return damageTypeAt(heavyHardpoints, i);
+}
+
+bool Ship::getMiningLaserStats(int& cycle, int& range, float& ore) {
+    if (laserHardpoints.empty()) {
+        return false;
+    }
+    miningCycleScratch = 0;
+    miningRangeScratch = 0;
+    miningOreScratch = 0.0f;
+    for (const LaserHardpoint& laser : laserHardpoints) {
+        if (laser.type != "mining laser") {
+            continue;
+        }
+        miningCycleScratch = std::max(miningCycleScratch, laser.miningCycle);
+        miningRangeScratch = std::max(miningRangeScratch, laser.weapon.maxRange);
+        miningOreScratch += laser.orePerCycle;
+    }
+    if (miningCycleScratch == 0) {
+        return false;
+    }
+    cycle = miningCycleScratch;
+    range = miningRangeScratch;
+    ore = miningOreScratch;
+    return true;
+}
+
+// --- Weapon spreads ---
+
+void Ship::appendToSpread(int n, const std::string& weaponType, int hardpointNumber) {
+    if (std::vector<SpreadEntry>* spread = spreadOf(*this, n)) {
+        spread->emplace_back(hardpointNumber, weaponType);
+    }
+}
+
+void Ship::clearSpread(int n) {
+    if (std::vector<SpreadEntry>* spread = spreadOf(*this, n)) {
+        spread->clear();
+    }
+}
+
+int Ship::getSpreadSize(int n) const {
+    const std::vector<SpreadEntry>* spread = spreadOf(*this, n);
+    return spread == nullptr ? 0 : static_cast<int>(spread->size());
+}
+
+std::vector<SpreadEntry> Ship::copySpread(int n) const {
+    const std::vector<SpreadEntry>* spread = spreadOf(*this, n);
+    return spread == nullptr ? std::vector<SpreadEntry>{} : *spread;
+}
+
+SpreadEntry Ship::getSpreadEntry(int i) {
+    const std::vector<SpreadEntry>* spread = spreadOf(*this, currentSpread);
+    if (spread == nullptr || i < 0 || static_cast<std::size_t>(i) >= spread->size()) {
+        return SpreadEntry{};
+    }
+    scratchEntry = (*spread)[static_cast<std::size_t>(i)];
+    return scratchEntry;
+}
+
+SpreadEntry Ship::getFirstFireEntry() {
+    if (fireList.empty()) {
+        return SpreadEntry{};
+    }
+    scratchEntry = fireList.front();
+    return scratchEntry;
+}

@@ -1,0 +1,98 @@
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "data/bug_report.h"
+#include "data/game_data.h"
+#include "data_fixture.h"
+
+namespace {
+
+using LogTest = DataLayerTest;
+
+const char* const kTwoTables =
+    "CREATE TABLE Ship_Data (ID INTEGER PRIMARY KEY, Name TEXT);"
+    "CREATE TABLE Weapon_Data (ID INTEGER PRIMARY KEY, Name TEXT);";
+
+TEST_F(LogTest, FirstReportStartsTheLogAndLaterOnesAreAppendedWithSeparatorAndAddress) {
+    runOnDataDatabase(kTwoTables);
+    GameData data;
+
+    data.queryTable(7, "Ship_Data", "select from");
+    EXPECT_EQ(console(), "0\n");
+    EXPECT_EQ(logText(),
+              "Bug Name: SQL Code 8\n"
+              "\n"
+              "Bug Description: No row queried\n"
+              "\n"
+              "Where Bug Occurred: File: database  Line: 242\n"
+              "\n"
+              "Timestamp: May 13 2014  03:12:58\n"
+              "\n");
+
+    data.queryTable(9, "Weapon_Data", "select from");
+    EXPECT_EQ(console(), "0\n1\n");
+    EXPECT_EQ(logText(),
+              "Bug Name: SQL Code 8\n"
+              "\n"
+              "Bug Description: No row queried\n"
+              "\n"
+              "Where Bug Occurred: File: database  Line: 242\n"
+              "\n"
+              "Timestamp: May 13 2014  03:12:58\n"
+              "\n"
+              "/\n"
+              "/\n"
+              "\n"
+              "Bug Name: SQL Code 8\n"
+              "\n"
+              "Bug Description: No row queried\n"
+              "\n"
+              "Where Bug Occurred: File: database  Line: 484\n"
+              "\n"
+              "Timestamp: May 13 2014  03:12:58\n"
+              "\n"
+              "Please report this bug at: the Helix Bastion issue tracker!\n"
+              "\n");
+}
+
+TEST_F(LogTest, TheLastReportIsKeptWithoutALogFileName) {
+    logBugReport("SQL Code 5", "No row(s) returned, check for problems", "File: database  Line: 6027",
+                 "May 13 2014  03:12:58", kLogFilePath);
+
+    const BugReport& report = bugReport();
+    EXPECT_EQ(report.getBugName(), "SQL Code 5");
+    EXPECT_EQ(report.getBugDescription(), "No row(s) returned, check for problems");
+    EXPECT_EQ(report.getWhereOccurred(), "File: database  Line: 6027");
+    EXPECT_EQ(report.getTimestamp(), "May 13 2014  03:12:58");
+    EXPECT_EQ(report.logFile, "");
+}
+
+TEST_F(LogTest, ALogThatCannotBeOpenedGetsNothingButTheConsoleLineIsPrinted) {
+    std::filesystem::create_directory("HB_Log.txt");
+
+    logBugReport("SQL Code 7", "No column queried", "File: database  Line: 234", "May 13 2014  03:12:58",
+                 kLogFilePath);
+
+    EXPECT_EQ(console(), "1\n");
+    EXPECT_TRUE(std::filesystem::is_empty("HB_Log.txt"));
+}
+
+TEST_F(LogTest, ALogThatCannotBeReadIsAppendedToNotStartedAfresh) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "every file is readable for root";
+    }
+    { std::ofstream(kLogFilePath) << "earlier report\n"; }
+    chmod(kLogFilePath, S_IWUSR);
+
+    logBugReport("SQL Code 7", "No column queried", "File: database  Line: 234", "May 13 2014  03:12:58",
+                 kLogFilePath);
+    chmod(kLogFilePath, S_IRUSR | S_IWUSR);
+
+    EXPECT_EQ(console(), "1\n");
+    EXPECT_TRUE(logText().starts_with("earlier report\n/\n/\n\nBug Name: SQL Code 7\n"));
+}
+
+}  // namespace

@@ -1,0 +1,63 @@
+#include "data_fixture.h"
+
+#include <sqlite3.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "data/bug_report.h"
+#include "data/database.h"
+#include "data/message_catalogue.h"
+#include "platform/console.h"
+
+void runOnDataDatabase(const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(kDataDatabasePath, &db), SQLITE_OK);
+    char* message = nullptr;
+    const int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    const std::string error = message != nullptr ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    ASSERT_EQ(result, SQLITE_OK) << error << "\nin: " << sql;
+}
+
+std::ostream& operator<<(std::ostream& out, const LoggedReport& report) {
+    return out << "{" << report.code << " / " << report.description << " / line " << report.line << "}";
+}
+
+std::string logText() {
+    std::ifstream log(kLogFilePath, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+}
+
+std::vector<LoggedReport> loggedReports() {
+    std::vector<LoggedReport> reports;
+    std::ifstream log(kLogFilePath);
+    const std::string namePrefix = "Bug Name: ";
+    const std::string descriptionPrefix = "Bug Description: ";
+    const std::string wherePrefix = "Where Bug Occurred: File: database  Line: ";
+    for (std::string line; std::getline(log, line);) {
+        if (line.starts_with(namePrefix)) {
+            reports.push_back({line.substr(namePrefix.size()), "", 0});
+        } else if (line.starts_with(descriptionPrefix) && !reports.empty()) {
+            reports.back().description = line.substr(descriptionPrefix.size());
+        } else if (line.starts_with(wherePrefix) && !reports.empty()) {
+            reports.back().line = std::stoi(line.substr(wherePrefix.size()));
+        }
+    }
+    return reports;
+}
+
+void DataLayerTest::SetUp() {
+    workDir_ = std::make_unique<TempWorkDir>();
+    platform::useStreams(noInput_, console_);
+    resetDatabases();
+    resetBugReport();
+    menuGameData() = GameData();
+}
+
+void DataLayerTest::TearDown() {
+    resetDatabases();
+    platform::useStandardStreams();
+    workDir_.reset();
+}
