@@ -147,8 +147,8 @@ void Ship::refitAsNewShip(const Ship& newShip) {
 }
 
 void Ship::clearShipStats() {
-    shipName = " ";
-    Class = " ";
+    shipName.assign(1, ' ');  // assign(): GCC 12 falsely warns on "= \" \"" here
+    Class.assign(1, ' ');
     TLevel = 0;
     SPoints = 0.0f;
     APoints = 0.0f;
