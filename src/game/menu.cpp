@@ -5,8 +5,12 @@
 #include "data/message_catalogue.h"
 #include "platform/console.h"
 
-int readMenuChoice(MenuState& state, const std::function<bool(int)>& offered, int fallback) {
+int readMenuChoice(MenuState& state, const std::function<bool(int)>& offered, int fallback,
+                   int lineEndsAfterRead) {
     const std::optional<int> number = platform::readNumber();
+    for (int line = 0; line < lineEndsAfterRead; ++line) {
+        platform::out() << '\n';
+    }
     if (number && offered(*number)) {
         state.choice = *number;
     } else {
@@ -16,9 +20,10 @@ int readMenuChoice(MenuState& state, const std::function<bool(int)>& offered, in
     return state.choice;
 }
 
-int readMenuChoice(MenuState& state, int lowest, int highest, int fallback) {
+int readMenuChoice(MenuState& state, int lowest, int highest, int fallback, int lineEndsAfterRead) {
     return readMenuChoice(
-        state, [lowest, highest](int number) { return number >= lowest && number <= highest; }, fallback);
+        state, [lowest, highest](int number) { return number >= lowest && number <= highest; }, fallback,
+        lineEndsAfterRead);
 }
 
 void printInvalidOption() {

@@ -6,6 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <sqlite3.h>
+
 #include <cerrno>
 #include <stdexcept>
 
@@ -112,4 +114,25 @@ void installDatabases(const std::filesystem::path& folder, bool withEmptySave) {
     if (withEmptySave) {
         fs::copy_file(HB_EMPTY_SAVE_DB, folder / "hbSave.sqlite", fs::copy_options::overwrite_existing);
     }
+}
+
+std::string catalogueMessage(int id) {
+    sqlite3* db = nullptr;
+    std::string text;
+    if (sqlite3_open_v2(HB_DATA_DB, &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT * FROM Msg_Data WHERE ID = ?", -1, &statement, nullptr) ==
+            SQLITE_OK) {
+            sqlite3_bind_int(statement, 1, id);
+            if (sqlite3_step(statement) == SQLITE_ROW) {
+                text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 1));
+            }
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close(db);
+    if (text.empty()) {
+        throw std::runtime_error("the data file has no message " + std::to_string(id));
+    }
+    return text;
 }

@@ -16,5 +16,8 @@ struct GameRun {
 GameRun runGameBinary(const std::string& input, const std::filesystem::path& workingFolder,
                       std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
+// The text of a catalogue message in the built data file, so checks follow the content as written.
+std::string catalogueMessage(int id);
+
 // Lays the built data file (and, when asked, the built empty save file) into a folder.
 void installDatabases(const std::filesystem::path& folder, bool withEmptySave);

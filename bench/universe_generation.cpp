@@ -1,0 +1,151 @@
+// What a new game costs from the commander's picks to the last asteroid: the new-game dialogue,
+// the planet names, and every planet with its defenses, shields and belts, on the built data
+// file. Each static query opens and closes the data database, so the benchmark also counts those
+// opens: a file system wrapper under SQLite sees every one.
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <stdlib.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "data/bug_report.h"
+#include "data/database.h"
+#include "data/message_catalogue.h"
+#include "game/name_generator.h"
+#include "game/new_game.h"
+#include "model/asteroid_belt.h"
+#include "model/character.h"
+#include "model/globals.h"
+#include "model/hardpoint.h"
+#include "model/mission.h"
+#include "model/planet.h"
+#include "model/ship.h"
+#include "platform/console.h"
+#include "platform/dice.h"
+
+namespace {
+
+// --- Counting the opens of the data database ---
+sqlite3_vfs* systemVfs = nullptr;
+sqlite3_vfs countingVfs;
+long dataDatabaseOpens = 0;
+
+int openCounted(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    if ((flags & SQLITE_OPEN_MAIN_DB) != 0 && name != nullptr &&
+        std::string_view(name).ends_with(kDataDatabasePath)) {
+        ++dataDatabaseOpens;
+    }
+    return systemVfs->xOpen(systemVfs, name, file, flags, outFlags);
+}
+
+void installCountingVfs() {
+    if (systemVfs != nullptr) {
+        return;
+    }
+    systemVfs = sqlite3_vfs_find(nullptr);
+    countingVfs = *systemVfs;
+    countingVfs.zName = "hb-counting";
+    countingVfs.xOpen = openCounted;
+    sqlite3_vfs_register(&countingVfs, 1);
+}
+
+// The built data file in a directory of its own, the working directory while the benchmark runs.
+class DataDirectory {
+  public:
+    DataDirectory() : previous_(std::filesystem::current_path()) {
+        std::string pattern = (std::filesystem::temp_directory_path() / "hb-bench-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            throw std::runtime_error("cannot make a temporary directory");
+        }
+        path_ = pattern;
+        std::filesystem::copy_file(HB_DATA_DB, path_ / kDataDatabasePath);
+        std::filesystem::current_path(path_);
+    }
+    DataDirectory(const DataDirectory&) = delete;
+    DataDirectory& operator=(const DataDirectory&) = delete;
+    ~DataDirectory() {
+        std::filesystem::current_path(previous_);
+        std::filesystem::remove_all(path_);
+    }
+
+    bool logWritten() const { return std::filesystem::exists(path_ / "HB_Log.txt"); }
+
+  private:
+    std::filesystem::path previous_;
+    std::filesystem::path path_;
+};
+
+// The state of a program that has just started.
+void resetGame() {
+    resetDatabases();
+    resetBugReport();
+    resetGlobalObjects();
+    menuGameData() = GameData();
+    shipGameData() = GameData();
+    weaponLoaderGameData() = GameData();
+    characterGameData() = GameData();
+    missionGameData() = GameData();
+    defenseGameData() = GameData();
+    beltGameData() = GameData();
+    nameGeneratorGameData() = GameData();
+    nameGenerator() = NameGenerator();
+    newGameMenuState() = MenuState();
+}
+
+void BM_NewGameUniverse(benchmark::State& state) {
+    installCountingVfs();
+    DataDirectory directory;
+    std::size_t planets = 0;
+    std::size_t belts = 0;
+    long opens = 0;
+    long dialogueOpens = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        resetGame();
+        std::istringstream input("Tester\n1\n1\n31\n102\n");
+        std::ostringstream screen;
+        platform::useStreams(input, screen);
+        platform::srand(20140513);
+        const long opensBefore = dataDatabaseOpens;
+        state.ResumeTiming();
+
+        startNewGame();
+        state.PauseTiming();
+        dialogueOpens += dataDatabaseOpens - opensBefore;
+        state.ResumeTiming();
+        g_world.loadPlanetNames();
+        g_world.generatePlanets();
+
+        state.PauseTiming();
+        opens += dataDatabaseOpens - opensBefore;
+        planets = g_world.planets.size();
+        belts = 0;
+        for (const Planet& planet : g_world.planets) {
+            belts += planet.belts.size();
+        }
+        platform::useStandardStreams();
+        state.ResumeTiming();
+    }
+    if (directory.logWritten()) {
+        state.SkipWithError("the data file did not answer every query (HB_Log.txt was written)");
+    }
+    state.counters["queries"] =
+        benchmark::Counter(static_cast<double>(opens), benchmark::Counter::kAvgIterations);
+    state.counters["dialogueQueries"] =
+        benchmark::Counter(static_cast<double>(dialogueOpens), benchmark::Counter::kAvgIterations);
+    state.counters["planets"] = static_cast<double>(planets);
+    state.counters["belts"] = static_cast<double>(belts);
+    resetGame();
+}
+
+BENCHMARK(BM_NewGameUniverse)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();

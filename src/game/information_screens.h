@@ -1,0 +1,16 @@
+// The information database behind "Ship Status": read-only screens about the commander, the
+// ship with its weapons and cargo, the relations, the missions and what the player stores at
+// the known stations.
+#pragma once
+
+#include "data/game_data.h"
+#include "game/menu_state.h"
+#include "model/game_world.h"
+
+// The menu of the screens, shown until the player leaves it.
+void showInformationDatabase(GameWorld& world);
+
+// The screens' menu record and the cache they read item names through; tests reset both by
+// assigning fresh values.
+MenuState& informationMenuState();
+GameData& informationGameData();
