@@ -23,7 +23,7 @@ const std::string kTitleMenu =
 const std::string kPause = "Press any key to continue . . . \n";
 
 class TitleMenuRun : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "hb-e2e-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -64,9 +64,10 @@ TEST_F(TitleMenuRun, ContinueWithoutASavedPlayerSaysSoAndShowsTheTitleAgain) {
 }
 
 TEST_F(TitleMenuRun, ContinueWithAnUnreadableSaveFileLogsTheCountAndFindsNoSave) {
-    const std::string cases[] = {"this is not a database, just some text that fills more than a page "
-                                 "of a database file header so the engine has to look at it",
-                                 ""};
+    const std::string cases[] = {
+        "this is not a database, just some text that fills more than a page "
+        "of a database file header so the engine has to look at it",
+        ""};
     for (const std::string& contents : cases) {
         fs::remove(folder / "HB_Log.txt");
         std::ofstream(folder / "hbSave.sqlite", std::ios::trunc) << contents;
@@ -86,8 +87,7 @@ TEST_F(TitleMenuRun, ContinueWhenTheSaveCannotBeOpenedSaysItCouldNotBeRead) {
     fs::remove(folder / "hbSave.sqlite");
     fs::create_directory(folder / "hbSave.sqlite");
     const GameRun run = play("2\n3\n");
-    EXPECT_EQ(run.output, kTitleMenu + "\n" + "0\n" +
-                              cannotOpen() + kPause + kTitleMenu + "\n");
+    EXPECT_EQ(run.output, kTitleMenu + "\n" + "0\n" + cannotOpen() + kPause + kTitleMenu + "\n");
     EXPECT_NE(log().find("Bug Name: SQL Code 1\n\nBug Description: unable to open database file\n\n"
                          "Where Bug Occurred: File: database  Line: 38\n\n"),
               std::string::npos);
