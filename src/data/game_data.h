@@ -13,8 +13,8 @@
 class GameData {
   public:
     // --- Queries ---
-    // Opens the data database, reads the row with this id (id 0: the table's first row; for
-    // "Planet_Names" always the whole table) into the list of the key, and closes the database.
+    // Opens the data database, reads the row with this id (id 0: the table's first row, or for
+    // "Planet_Names" every row) into the list of the key, and closes the database.
     // Keys: "Ship_Data", "Weapon_Data", "Mission_Data", "Msg_Data", "Rank_Data", "Race_Data",
     // "Dispo_Data", "Planet_Names", "Equipment_Data", "Name_DB", "Resource" and "Ore" (both read
     // Resource_Data). An unknown key reads nothing. The id must not be negative: a negative id
@@ -112,9 +112,9 @@ class GameData {
     int getOreCostPerItem() const;
 
     // --- Planet_Names ---
-    // Reads the whole table and writes the names over the first entries of `names`, appending
-    // one empty entry per name first (so entries the list held before end up after the names).
-    // Returns the number of names.
+    // Reads the whole table; for each name appends one empty entry to `names` and writes the name
+    // over the entry of its own position. A list that held one empty entry so ends with the names
+    // and that empty entry; entries it held before are overwritten. Returns the number of names.
     int listPlanetNames(std::vector<std::string>& names);
 
     // Every getter above reads entry 0 of its list and yields "" or 0 when the list is empty.

@@ -1,5 +1,9 @@
 #include "data/message_catalogue.h"
 
+#include <ostream>
+
+#include "platform/console.h"
+
 GameData& menuGameData() {
     static GameData instance;
     return instance;
@@ -9,4 +13,8 @@ std::string fetchMessage(int id) {
     GameData& catalogue = menuGameData();
     catalogue.queryTable(id, "Msg_Data", kSelectFromMode);
     return catalogue.getMessageText();
+}
+
+void printMessage(int id) {
+    platform::out() << fetchMessage(id) << '\n';
 }

@@ -9,6 +9,9 @@
 // The text of message `id`; "" (and a log report) when the catalogue lacks it.
 std::string fetchMessage(int id);
 
+// Prints message `id` on its own line.
+void printMessage(int id);
+
 // The GameData of the menus, the screens and the message catalogue. Tests reset it by assigning
 // a fresh GameData.
 GameData& menuGameData();

@@ -34,10 +34,6 @@ struct LoopState {
     bool ending = false;
 };
 
-void printMessage(int id) {
-    platform::out() << fetchMessage(id) << '\n';
-}
-
 void announceAndReturnToTitle(int messageId) {
     printMessage(messageId);
     platform::pause();

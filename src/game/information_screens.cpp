@@ -120,7 +120,9 @@ void printDistances(const WeaponData& weapon, std::string_view ending) {
                     << weapon.maxOptimum << ending << '\n';
 }
 
-void printLaserLines(const LaserHardpoint& hardpoint) {
+// Lasers and railguns show their range the same way.
+template <class Kind>
+void printRangeLines(const Kind& hardpoint) {
     platform::out() << "Range:\t\t\t\t\t";
     printDistances(hardpoint.weapon, ") KM");
 }
@@ -131,11 +133,6 @@ void printMissileLines(const MissileHardpoint& hardpoint) {
 
 void printBombLines(const BombHardpoint& hardpoint) {
     platform::out() << "Weight:\t\t\t\t\t" << hardpoint.weight << '\n';
-}
-
-void printRailLines(const RailHardpoint& hardpoint) {
-    platform::out() << "Range:\t\t\t\t\t";
-    printDistances(hardpoint.weapon, ") KM");
 }
 
 void printHeavyLines(const HeavyHardpoint& hardpoint) {
@@ -197,13 +194,13 @@ void showDetailedShipInformation(const Player& player) {
 
     out << "Weapon Information: \n";
     showWeaponBlock(player.laserHardpoints, player.ULB, " laser banks used out of ", player.LB,
-                    "Installed laser weapons:", printLaserLines);
+                    "Installed laser weapons:", printRangeLines<LaserHardpoint>);
     showWeaponBlock(player.missileHardpoints, player.UMT, " missile turrets used out of ", player.MT,
                     "Installed missile weapons:", printMissileLines);
     showWeaponBlock(player.bombHardpoints, player.UBH, " bomb holds used out of ", player.BH,
                     "Installed bomb weapons:", printBombLines);
     showWeaponBlock(player.railHardpoints, player.URM, " railgun mounts used out of ", player.RM,
-                    "Installed railgun weapons:", printRailLines);
+                    "Installed railgun weapons:", printRangeLines<RailHardpoint>);
     showWeaponBlock(player.heavyHardpoints, player.UHWB, " heavy weapons bays used out of ", player.HWB,
                     "Installed heavy weapons weapons:", printHeavyLines);
 

@@ -27,7 +27,7 @@ int readMenuChoice(MenuState& state, int lowest, int highest, int fallback, int 
 }
 
 void printInvalidOption() {
-    platform::out() << fetchMessage(kInvalidOptionMessage) << '\n';
+    printMessage(kInvalidOptionMessage);
 }
 
 bool readYesNo(MenuState& state) {

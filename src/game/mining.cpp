@@ -41,10 +41,6 @@ constexpr int kReturnToMenu = 7;
 // keeping a processor busy.
 constexpr std::uint32_t kCountdownPollMs = 20;
 
-void printMessage(int id) {
-    platform::out() << fetchMessage(id) << '\n';
-}
-
 std::uint32_t currentSecond() {
     return (platform::tickCount() + 500) / 1000;
 }
@@ -125,7 +121,11 @@ float roundedDistance(const Ship& ship, const Asteroid& asteroid) {
     const float dx = static_cast<float>(ship.XPos) - static_cast<float>(asteroid.XPos);
     const float dy = static_cast<float>(ship.YPos) - static_cast<float>(asteroid.YPos);
     const float dz = static_cast<float>(ship.ZPos) - static_cast<float>(asteroid.ZPos);
-    const float distance = static_cast<float>(std::sqrt(static_cast<double>(dx * dx + dy * dy + dz * dz)));
+    // Squared in double precision: in single precision the squares of a few thousand kilometres
+    // already lose their last units.
+    const double squared =
+        static_cast<double>(dx) * dx + static_cast<double>(dy) * dy + static_cast<double>(dz) * dz;
+    const float distance = static_cast<float>(std::sqrt(squared));
     return static_cast<float>(std::floor(distance * 100 + 0.5) / 100);
 }
 

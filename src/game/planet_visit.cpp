@@ -23,10 +23,6 @@ constexpr int kHailClosingMessage = 2001;
 constexpr int kBeltSearchMessage = 2034;
 constexpr int kBeltListMessage = 2036;
 
-void printMessage(int id) {
-    platform::out() << fetchMessage(id) << '\n';
-}
-
 // --- Reply messages ---
 
 // The player's standing with the planet's faction, as the replies tell it apart.

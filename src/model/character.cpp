@@ -132,7 +132,7 @@ void Player::acceptMission(int missionId) {
     const std::string name = characterData.getMissionName();
     for (const Mission& active : activeMissions) {
         if (active.Name == name) {
-            platform::out() << fetchMessage(21) << '\n';
+            printMessage(21);
             return;
         }
     }

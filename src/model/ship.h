@@ -240,13 +240,12 @@ class Ship {
     void addLoadedCargoShip(const std::string& type, const StoredShipStats& stats);
 
   private:
-    // The capacity test, on a freshly recounted hold.
+    // The capacity test, on a freshly recounted hold; it also starts the store's count of lost units.
     bool unitsFit(int units, float unitSize);
-    // Lowers `units` one at a time until the rest fits or none is left, counting the units lost
-    // in `destroyedUnits`; returns what is left.
-    int unitsLeftAfterPartialStore(int units, float unitSize);
-    // Prints the outcome of a partial store; true when units were left to store.
-    bool reportPartialStore(int unitsLeft, const std::string& name) const;
+    // For units that do not all fit: refused without allowPartial; otherwise lowered one at a time
+    // until the rest fits, the units lost counted in `destroyedUnits`. Prints the outcome and
+    // returns the units left to store, 0 when none are.
+    int unitsKeptOfTooMany(int units, float unitSize, bool allowPartial, const std::string& name);
 };
 
 // The ship and cargo module's GameData. Tests reset it by assigning a fresh GameData.

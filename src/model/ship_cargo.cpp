@@ -65,10 +65,6 @@ void printStored(int units, const std::string& name) {
     platform::out() << units << " units of " << name << " have been stored on your ship." << '\n';
 }
 
-void printNotEnoughSpace() {
-    platform::out() << "Items could not be stored.  Not enough space in cargo hold" << '\n';
-}
-
 bool validIndex(const std::vector<StoredItem>& hold, int index) {
     return index >= 0 && static_cast<std::size_t>(index) < hold.size();
 }
@@ -87,48 +83,43 @@ void Ship::adjustMCSpace(float amount, std::string_view mode) {
 }
 
 bool Ship::unitsFit(int units, float unitSize) {
+    destroyedUnits = 0;
+    unitSizeScratch = unitSize;
     recountUsedCargo();
     return static_cast<float>(units) * unitSize + usedCargoSpace <= MCSpace;
 }
 
-int Ship::unitsLeftAfterPartialStore(int units, float unitSize) {
-    recountUsedCargo();
+int Ship::unitsKeptOfTooMany(int units, float unitSize, bool allowPartial, const std::string& name) {
+    if (!allowPartial) {
+        platform::out() << "Items could not be stored.  Not enough space in cargo hold" << '\n';
+        return 0;
+    }
     while (units > 0 && static_cast<float>(units) * unitSize + usedCargoSpace > MCSpace) {
         --units;
         ++destroyedUnits;
     }
-    return units;
-}
-
-bool Ship::reportPartialStore(int unitsLeft, const std::string& name) const {
-    if (unitsLeft >= 1) {
-        platform::out() << "Only " << unitsLeft << " units of " << name << " could be stored.  "
-                        << destroyedUnits << " units were destroyed." << '\n';
-        return true;
+    if (units < 1) {
+        platform::out() << "All units of " << name << " (" << destroyedUnits
+                        << ") were destroyed.  Reason: Full cargo hold" << '\n';
+        return 0;
     }
-    platform::out() << "All units of " << name << " (" << destroyedUnits
-                    << ") were destroyed.  Reason: Full cargo hold" << '\n';
-    return false;
+    platform::out() << "Only " << units << " units of " << name << " could be stored.  " << destroyedUnits
+                    << " units were destroyed." << '\n';
+    return units;
 }
 
 bool Ship::addCargoItem(int id, int amount, bool allowPartial, const std::string& type,
                         const std::string& name, float unitSize) {
-    destroyedUnits = 0;
-    unitSizeScratch = unitSize;
     if (unitsFit(amount, unitSize)) {
         cargoHold.push_back(StoredItem::initWithType(id, amount, type, unitSize, false));
         printStored(amount, name);
         return true;
     }
-    if (!allowPartial) {
-        printNotEnoughSpace();
+    const int unitsKept = unitsKeptOfTooMany(amount, unitSize, allowPartial, name);
+    if (unitsKept == 0) {
         return false;
     }
-    const int unitsLeft = unitsLeftAfterPartialStore(amount, unitSize);
-    if (!reportPartialStore(unitsLeft, name)) {
-        return false;
-    }
-    cargoHold.push_back(StoredItem::initWithType(id, unitsLeft, type, unitSize, false));
+    cargoHold.push_back(StoredItem::initWithType(id, unitsKept, type, unitSize, false));
     return true;
 }
 
@@ -139,21 +130,15 @@ bool Ship::adjustCargoAmount(int index, int amount, bool allowPartial, std::stri
     }
     StoredItem& item = cargoHold[static_cast<std::size_t>(index)];
     if (mode == "add") {
-        destroyedUnits = 0;
-        unitSizeScratch = item.ISG2;
         if (unitsFit(amount, item.ISG2)) {
             item.adjustIAmount(amount, "add");
             return true;
         }
-        if (!allowPartial) {
-            printNotEnoughSpace();
+        const int unitsKept = unitsKeptOfTooMany(amount, item.ISG2, allowPartial, name);
+        if (unitsKept == 0) {
             return false;
         }
-        const int unitsLeft = unitsLeftAfterPartialStore(amount, item.ISG2);
-        if (!reportPartialStore(unitsLeft, name)) {
-            return false;
-        }
-        item.adjustIAmount(unitsLeft, "add");
+        item.adjustIAmount(unitsKept, "add");
         return true;
     }
     if (mode == "sub") {

@@ -172,6 +172,17 @@ TEST_F(MissingDataTest, WithoutADataFileQueriesReportAndYieldNothing) {
     EXPECT_EQ(loggedReports(), (std::vector<LoggedReport>{{"SQL Code 3", "no such table: Ship_Data", 250}}));
     EXPECT_EQ(fetchMessage(5), "");
     EXPECT_TRUE(menuGameData().msgDataTexts.empty());
+
+    // The mission catalogue keeps its empty row even when the table cannot be read.
+    data.queryTable(1, "Mission_Data", "select from");
+    ASSERT_EQ(data.missionDataRows.size(), 1u);
+    EXPECT_EQ(data.missionDataRows[0].Name, "");
+    EXPECT_FALSE(data.foundRow());
+
+    std::vector<std::string> names;
+    EXPECT_EQ(data.listPlanetNames(names), 0);
+    EXPECT_TRUE(names.empty());
+    EXPECT_EQ(loggedReports().back(), (LoggedReport{"SQL Code 3", "no such table: Planet_Names", 1026}));
 }
 
 TEST_F(MissingDataTest, ADataFileThatCannotBeOpenedIsReportedAndTheQueryGoesOn) {

@@ -182,6 +182,7 @@ TEST_F(ItemRewardTest, TheRewardCodeNamesTheShipOrWeaponOrGivesTheTextAfterTheLe
         {"0", "No Reward", 0}, {"S12", "Hornet", 0}, {"S12abc", "Hornet", 0}, {"W5", "Pulse Laser", 0},
         {"S", "Wasp", 0},      {"S-12", "Wasp", 0},  {"X7", "7", 0},          {"X7abc", "7abc", 0},
         {"", "", 0},           {"00", "0", 0},       {"S99", "", 1},          {"S99999999999999", "", 1},
+        {"W99", "", 1},
     };
     for (const Case& c : cases) {
         const std::size_t before = loggedReports().size();

@@ -107,6 +107,16 @@ TEST_F(NewGameTest, NewCommanderStartsWithResourcesLevelMissionAndRelations) {
     EXPECT_FALSE(logWritten());
 }
 
+TEST_F(NewGameTest, MissingFirstMissionRowGivesNoMission) {
+    runSql("DELETE FROM Mission_Data WHERE ID = 3;");
+    setInput("Tester\n1\n1\n31\n102\n");
+    startNewGame();
+
+    EXPECT_TRUE(g_player.activeMissions.empty()) << "no empty catalogue entry stands in for the mission";
+    EXPECT_EQ(g_player.relations.size(), 3u);
+    EXPECT_EQ(g_player.CEXPLvl, 1);
+}
+
 TEST_F(NewGameTest, PicksBuildTheShipAndInstallTheWeapons) {
     struct Case {
         std::string picks;  // ship, laser, missile, bomb

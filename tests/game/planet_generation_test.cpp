@@ -200,6 +200,36 @@ TEST_F(PlanetGenerationTest, FactionRollSetsAffiliationRaceAndForcedDispositions
     }
 }
 
+// A disposition roll of 3 on an unforced faction keeps what the planet before ended up with, a
+// faction's forced disposition included.
+TEST_F(PlanetGenerationTest, DispositionRollOfThreeKeepsThePreviousPlanetsDisposition) {
+    struct Case {
+        int firstDisposition;
+        int firstFaction;
+        int secondFaction;
+        std::string kept;
+    };
+    const Case cases[] = {
+        {1, 6, 3, "Neutral"},  // rolled, not forced
+        {0, 1, 4, "Hostile"},  // rolled "Allied", forced "Hostile"
+        {2, 0, 5, "Allied"},   // rolled "Hostile", forced "Allied"
+        {3, 2, 6, "Hostile"},  // nothing rolled, forced "Hostile"
+        {3, 3, 3, ""},         // nothing written for either planet
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("first planet: disposition roll " + std::to_string(c.firstDisposition) +
+                     ", faction roll " + std::to_string(c.firstFaction));
+        prepareNames({"Aster", "Brill"});
+        scriptPlanet({.disposition = c.firstDisposition, .faction = c.firstFaction});
+        scriptPlanet({.disposition = 3, .faction = c.secondFaction});
+        g_world.generatePlanets();
+        ASSERT_EQ(g_world.planets.size(), 2u);
+        EXPECT_EQ(g_world.planets[0].Disposition, c.kept);
+        EXPECT_EQ(g_world.planets[1].Disposition, c.kept);
+        EXPECT_EQ(g_world.planets[1].Affiliation, kFactions[c.secondFaction].affiliation);
+    }
+}
+
 TEST(PlanetBandTest, SizeBandEdgesAreSinglePrecision) {
     struct Case {
         float eks;
@@ -259,7 +289,8 @@ TEST(PlanetBandTest, SizeIsKeptInsideTheWindowUnlessD1000IsFrom450To625) {
 }
 
 // Each band's size formula and window, through generation: the band's lowest and highest sizes are
-// drawn and refused first, then a size inside the window is kept.
+// drawn and refused first, then a size inside the window is kept. The sizes are exact: the whole
+// formula runs in single precision (in double, the fifth band's 11703 would give 7.50002146).
 TEST_F(PlanetGenerationTest, SizeIsRedrawnUntilTheBandAcceptsIt) {
     struct Case {
         int eksRoll;
@@ -268,17 +299,17 @@ TEST_F(PlanetGenerationTest, SizeIsRedrawnUntilTheBandAcceptsIt) {
         float size;
     };
     const Case cases[] = {
-        {0, 0, {0, 32767, 10923}, 1.50003f},
-        {8933, 0, {0, 32767, 8000}, 2.16856f},
-        {14891, 0, {0, 32767, 11299}, 3.40000f},
-        {20850, 0, {0, 32767, 9362}, 5.2f},
-        {26809, 0, {0, 32767, 11703}, 7.50002f},
-        {30980, 0, {0, 32767, 16383}, 8.99997f},
+        {0, 0, {0, 32767, 10923}, 1.50003052f},
+        {8933, 0, {0, 32767, 8000}, 2.16856289f},
+        {14891, 0, {0, 32767, 11299}, 3.40000319f},
+        {20850, 0, {0, 32767, 9362}, 5.19999981f},
+        {26809, 0, {0, 32767, 11703}, 7.50002098f},
+        {30980, 0, {0, 32767, 16383}, 8.99996948f},
         // From 450 to 625 the window refuses and the rest is kept.
         {0, 449, {10923, 0}, 1.0f},
         {0, 624, {10923, 32767}, 2.5f},
-        {0, 448, {0, 10923}, 1.50003f},
-        {0, 625, {0, 10923}, 1.50003f},
+        {0, 448, {0, 10923}, 1.50003052f},
+        {0, 625, {0, 10923}, 1.50003052f},
         // EKS 4.89987 still draws from 7.0 upwards, EKS 4.90004 from 8.0.
         {29191, 624, {0}, 7.0f},
         {29192, 624, {0}, 8.0f},
@@ -289,7 +320,7 @@ TEST_F(PlanetGenerationTest, SizeIsRedrawnUntilTheBandAcceptsIt) {
         scriptPlanet({.eks = c.eksRoll, .d1000 = c.d1000Roll, .sizes = c.sizeRolls});
         g_world.generatePlanets();
         ASSERT_EQ(g_world.planets.size(), 1u);
-        EXPECT_NEAR(g_world.planets[0].Planet_Size, c.size, 1e-5f);
+        EXPECT_EQ(g_world.planets[0].Planet_Size, c.size);
         EXPECT_EQ(g_world.genD1000, c.d1000Roll + 1);
         EXPECT_EQ(platform::scriptedRollsLeft(), 0u);
     }
@@ -300,14 +331,19 @@ TEST_F(PlanetGenerationTest, EksRatingRunsFromAThousandthToFiveAndAHalf) {
         int roll;
         float eks;
     };
-    const Case cases[] = {{0, 0.001f}, {14891, 2.50002694f}, {29191, 4.89987087f}, {32767, 5.5f}};
+    // Exact values: the division and the sum in single precision, the thousandth in double. A
+    // thousandth taken in single precision is off at rolls 1, 29191 and 32767, a division in
+    // double at roll 14891.
+    const Case cases[] = {
+        {0, 0.001f}, {1, 0.00116782123f}, {14891, 2.50002694f}, {29191, 4.89987087f}, {32767, 5.5f},
+    };
     for (const Case& c : cases) {
         prepareNames({"Aster"});
         // With a d1000 of 450 every band keeps its lowest size.
         scriptPlanet({.eks = c.roll, .d1000 = 449, .sizes = {0}});
         g_world.generatePlanets();
         ASSERT_EQ(g_world.planets.size(), 1u);
-        EXPECT_FLOAT_EQ(g_world.planets[0].EKS, c.eks) << "roll " << c.roll;
+        EXPECT_EQ(g_world.planets[0].EKS, c.eks) << "roll " << c.roll;
     }
 }
 

@@ -12,6 +12,7 @@
 namespace {
 
 constexpr int kIronOre = 32;
+constexpr int kStarDust = 33;  // unit size 0.1, which a float holds only approximately
 
 // A hold of capacity 100 with Iron Ore (unit size 1) in the data and `used` units of another
 // item already aboard.
@@ -21,6 +22,7 @@ class CargoTest : public ShipDataTest {
         ShipDataTest::SetUp();
         addResourceRow(kIronOre, "Iron Ore", 1.0f);
         addResourceRow(2, "Rubies", 0.5f);
+        addResourceRow(kStarDust, "Star Dust", 0.1f);
         addShipRow(4, "Hornet", "Destroyer", 1, 1, 0, 0, 0, /*SG2=*/30.0f);
         addEquipmentRow(50, "Sensor Module", 3.0f);
         WeaponRowValues laser;
@@ -80,6 +82,31 @@ TEST_F(CargoTest, CapacityRuleAndItsMessages) {
             << c.units << " onto " << c.used;
         EXPECT_EQ(takeConsole(), c.message) << c.units << " onto " << c.used;
         EXPECT_EQ(hold(), c.hold) << c.units << " onto " << c.used;
+    }
+}
+
+TEST_F(CargoTest, TheCapacityIsTestedInSinglePrecision) {
+    // Ten units of 0.1 make exactly 1 in float arithmetic but a little more than 1 in double, so
+    // a hold with one unit of room takes them all.
+    struct Case {
+        int units;
+        bool allowPartial;
+        std::string message;
+        std::string hold;
+    };
+    const std::vector<Case> cases = {
+        {10, false, "10 units of Star Dust have been stored on your ship.\n", "1 Item x99; 33 Ore x10; "},
+        {15, true, "Only 10 units of Star Dust could be stored.  5 units were destroyed.\n",
+         "1 Item x99; 33 Ore x10; "},
+        {11, false, "Items could not be stored.  Not enough space in cargo hold\n", "1 Item x99; "},
+    };
+    for (const Case& c : cases) {
+        ship.cargoHold.clear();
+        fillWith(99);
+        takeConsole();
+        ship.storeInCargo(kStarDust, c.units, c.allowPartial, "Ore");
+        EXPECT_EQ(takeConsole(), c.message) << c.units;
+        EXPECT_EQ(hold(), c.hold) << c.units;
     }
 }
 

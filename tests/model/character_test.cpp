@@ -189,6 +189,20 @@ TEST_F(PlayerMissionTest, AcceptingTheSameMissionTwiceKeepsOneAndSaysSo) {
     EXPECT_EQ(takeConsole(), "");
 }
 
+TEST_F(PlayerMissionTest, OnlyAnActiveMissionOfExactlyTheSameNameCounts) {
+    addMission(5, "clear the lanes");
+    addMission(6, "Clear the Lanes ");
+    addMission(7, "Clear the Lanes");  // another id, the same name
+    Player player;
+    for (int id : {3, 5, 6, 7}) {
+        player.acceptMission(id);
+    }
+    EXPECT_EQ(names(player.activeMissions),
+              (std::vector<std::string>{"Clear the Lanes/3/In Progress", "clear the lanes/5/In Progress",
+                                        "Clear the Lanes /6/In Progress"}));
+    EXPECT_EQ(takeConsole(), "You have already undertaken this mission.\n");
+}
+
 TEST_F(PlayerMissionTest, MissionTheCatalogueLacksAddsNothing) {
     Player player;
     player.acceptMission(99);

@@ -95,6 +95,16 @@ TEST_F(MissionCatalogueTest, ItemRewardNamesTheShipOrWeapon) {
     }
 }
 
+TEST_F(MissionCatalogueTest, IdComesFromTheRequestNotTheRow) {
+    // Id 0 reads the catalogue's first row; the mission keeps the id it was asked for.
+    addMission(5, "First Contact");
+    addMission(9, "Second Wave");
+    Mission mission;
+    ASSERT_TRUE(mission.loadFromMissionData(0));
+    EXPECT_EQ(mission.getName(), "First Contact");
+    EXPECT_EQ(mission.ID, 0);
+}
+
 TEST_F(MissionCatalogueTest, MissingRowLeavesTheMissionAsItWas) {
     addMission(3, "Clear the Lanes");
     Mission found;
