@@ -14,18 +14,11 @@
 #include <string>
 #include <string_view>
 
-#include "data/bug_report.h"
 #include "data/database.h"
-#include "data/message_catalogue.h"
-#include "game/name_generator.h"
+#include "game/game_loop.h"
 #include "game/new_game.h"
-#include "model/asteroid_belt.h"
-#include "model/character.h"
 #include "model/globals.h"
-#include "model/hardpoint.h"
-#include "model/mission.h"
 #include "model/planet.h"
-#include "model/ship.h"
 #include "platform/console.h"
 #include "platform/dice.h"
 
@@ -81,23 +74,6 @@ class DataDirectory {
     std::filesystem::path path_;
 };
 
-// The state of a program that has just started.
-void resetGame() {
-    resetDatabases();
-    resetBugReport();
-    resetGlobalObjects();
-    menuGameData() = GameData();
-    shipGameData() = GameData();
-    weaponLoaderGameData() = GameData();
-    characterGameData() = GameData();
-    missionGameData() = GameData();
-    defenseGameData() = GameData();
-    beltGameData() = GameData();
-    nameGeneratorGameData() = GameData();
-    nameGenerator() = NameGenerator();
-    newGameMenuState() = MenuState();
-}
-
 void BM_NewGameUniverse(benchmark::State& state) {
     installCountingVfs();
     DataDirectory directory;
@@ -107,7 +83,7 @@ void BM_NewGameUniverse(benchmark::State& state) {
     long dialogueOpens = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        resetGame();
+        resetGameState();
         std::istringstream input("Tester\n1\n1\n31\n102\n");
         std::ostringstream screen;
         platform::useStreams(input, screen);
@@ -141,7 +117,7 @@ void BM_NewGameUniverse(benchmark::State& state) {
         benchmark::Counter(static_cast<double>(dialogueOpens), benchmark::Counter::kAvgIterations);
     state.counters["planets"] = static_cast<double>(planets);
     state.counters["belts"] = static_cast<double>(belts);
-    resetGame();
+    resetGameState();
 }
 
 BENCHMARK(BM_NewGameUniverse)->Unit(benchmark::kMillisecond);

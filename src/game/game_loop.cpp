@@ -5,14 +5,24 @@
 #include <ostream>
 #include <string>
 
+#include "data/bug_report.h"
 #include "data/database.h"
 #include "data/message_catalogue.h"
 #include "game/information_screens.h"
 #include "game/menu.h"
 #include "game/menu_state.h"
+#include "game/mining.h"
+#include "game/name_generator.h"
 #include "game/new_game.h"
+#include "game/planet_visit.h"
 #include "game/travel.h"
+#include "model/asteroid_belt.h"
+#include "model/character.h"
 #include "model/globals.h"
+#include "model/hardpoint.h"
+#include "model/mission.h"
+#include "model/planet.h"
+#include "model/ship.h"
 #include "platform/console.h"
 #include "platform/dice.h"
 
@@ -225,4 +235,27 @@ int runGame() {
     }
     platform::out().flush();
     return 0;
+}
+
+void resetGameState() {
+    resetDatabases();
+    resetBugReport();
+    menuGameData() = GameData();
+    resetGlobalObjects();
+    shipGameData() = GameData();
+    weaponLoaderGameData() = GameData();
+    characterGameData() = GameData();
+    missionGameData() = GameData();
+    defenseGameData() = GameData();
+    beltGameData() = GameData();
+    nameGeneratorGameData() = GameData();
+    nameGenerator() = NameGenerator();
+    newGameMenuState() = MenuState();
+    travelMenuState() = MenuState();
+    planetVisitMenuState() = MenuState();
+    miningMenuState() = MenuState();
+    miningState() = MiningState();
+    informationMenuState() = MenuState();
+    informationGameData() = GameData();
+    menuState = MenuState();
 }

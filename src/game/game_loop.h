@@ -11,3 +11,8 @@ int showGameMenu();
 // The whole program run: seeds the dice, sets number output, runs the title loop and then the
 // game loop. Returns the exit status, which is 0 however the game ends.
 int runGame();
+
+// Test seam: every module's static-data caches, menu records and databases, the bug report, the
+// player and the world back to their start-up state, as in a program that has just started. The
+// platform layer (streams, clock, dice) is left as the caller set it.
+void resetGameState();

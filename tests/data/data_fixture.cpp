@@ -1,7 +1,5 @@
 #include "data_fixture.h"
 
-#include <sqlite3.h>
-
 #include <fstream>
 #include <iterator>
 
@@ -9,17 +7,6 @@
 #include "data/database.h"
 #include "data/message_catalogue.h"
 #include "platform/console.h"
-
-void runOnDataDatabase(const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(kDataDatabasePath, &db), SQLITE_OK);
-    char* message = nullptr;
-    const int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-    const std::string error = message != nullptr ? message : "";
-    sqlite3_free(message);
-    sqlite3_close(db);
-    ASSERT_EQ(result, SQLITE_OK) << error << "\nin: " << sql;
-}
 
 std::ostream& operator<<(std::ostream& out, const LoggedReport& report) {
     return out << "{" << report.code << " / " << report.description << " / line " << report.line << "}";

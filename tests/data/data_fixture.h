@@ -10,11 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/fixture_database.h"
 #include "support/temp_dir.h"
-
-// Runs SQL on "hbDatabase.sqlite" in the working directory (creating the file); fails the test
-// on an SQL error.
-void runOnDataDatabase(const std::string& sql);
 
 // One report of "./HB_Log.txt" as the player would read it.
 struct LoggedReport {

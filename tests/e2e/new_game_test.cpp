@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/game_process.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -34,15 +35,10 @@ std::string scriptUpTo(std::size_t lines) {
 
 class GameFolder : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "hb-e2e-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        installDatabases(folder, /*withEmptySave=*/true);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    void SetUp() override { installDatabases(folder, /*withEmptySave=*/true); }
 
-    fs::path folder;
+    TempFolder temp;
+    const fs::path folder = temp.path();
 };
 
 TEST_F(GameFolder, ANewGameShowsTheCommandersScreensAndQuitsWithoutALog) {

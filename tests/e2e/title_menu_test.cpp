@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/game_process.h"
+#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -24,13 +25,7 @@ const std::string kPause = "Press any key to continue . . . \n";
 
 class TitleMenuRun : public ::testing::Test {
   protected:
-    void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "hb-e2e-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        folder = pattern;
-        installDatabases(folder, /*withEmptySave=*/true);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    void SetUp() override { installDatabases(folder, /*withEmptySave=*/true); }
 
     GameRun play(const std::string& script) {
         GameRun run = runGameBinary(script, folder);
@@ -48,7 +43,8 @@ class TitleMenuRun : public ::testing::Test {
     static std::string noSave() { return catalogueMessage(2017) + "\n"; }
     static std::string cannotOpen() { return catalogueMessage(2018) + "\n"; }
 
-    fs::path folder;
+    TempFolder temp;
+    const fs::path folder = temp.path();
 };
 
 TEST_F(TitleMenuRun, QuitPrintsTheBannerAndMenuAndEndsCleanly) {

@@ -1,7 +1,7 @@
 // Shared set-up of the new-game, universe and name tests: every case runs in a fresh directory
 // holding a copy of the built data file (which a case may change with SQL), with scripted input,
-// the console captured, the dice at their start-up state and every static-data cache, the player
-// and the world as they are when the game starts.
+// the console captured, the dice at their start-up state and every static-data cache, menu
+// record, the player and the world as they are when the game starts.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/fixture_database.h"
 #include "support/temp_dir.h"
 
 class GenerationTest : public ::testing::Test {
@@ -17,8 +18,6 @@ class GenerationTest : public ::testing::Test {
     void SetUp() override;
     void TearDown() override;
 
-    // Runs SQL on the working copy of the data file.
-    void runSql(const std::string& sql);
     // Replaces the rows of `table` with `values`, the text of an SQL VALUES list.
     void replaceRows(const std::string& table, const std::string& values);
 
@@ -32,8 +31,6 @@ class GenerationTest : public ::testing::Test {
     static bool logWritten();
 
   private:
-    static void resetGameState();
-
     std::unique_ptr<TempWorkDir> workDir_;
     std::istringstream input_;
     std::ostringstream console_;

@@ -108,7 +108,7 @@ TEST_F(NewGameTest, NewCommanderStartsWithResourcesLevelMissionAndRelations) {
 }
 
 TEST_F(NewGameTest, MissingFirstMissionRowGivesNoMission) {
-    runSql("DELETE FROM Mission_Data WHERE ID = 3;");
+    runOnDataDatabase("DELETE FROM Mission_Data WHERE ID = 3;");
     setInput("Tester\n1\n1\n31\n102\n");
     startNewGame();
 

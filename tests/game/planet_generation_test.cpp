@@ -78,7 +78,7 @@ TEST_F(PlanetGenerationTest, PlanetNamesEndWithOneEmptyEntry) {
 }
 
 TEST_F(PlanetGenerationTest, NoPlanetNamesMakeAnEmptyUniverse) {
-    runSql("DELETE FROM Planet_Names;");
+    runOnDataDatabase("DELETE FROM Planet_Names;");
     g_world.loadPlanetNames();
     g_world.generatePlanets();
     EXPECT_TRUE(g_world.planets.empty());

@@ -3,11 +3,6 @@
 #include <iomanip>
 #include <ostream>
 
-#include "data/game_data.h"
-#include "game/information_screens.h"
-#include "game/mining.h"
-#include "game/planet_visit.h"
-#include "game/travel.h"
 #include "model/globals.h"
 #include "platform/clock.h"
 #include "platform/console.h"
@@ -16,12 +11,6 @@
 void PlayTest::SetUp() {
     GenerationTest::SetUp();
     platform::out() << std::fixed << std::setprecision(2);
-    travelMenuState() = MenuState();
-    planetVisitMenuState() = MenuState();
-    miningMenuState() = MenuState();
-    miningState() = MiningState();
-    informationMenuState() = MenuState();
-    informationGameData() = GameData();
     fakeNow = 1'000'000;
     platform::setTickSource([this] { return fakeNow; });
     platform::setSleeper([this](std::uint32_t milliseconds) { fakeNow += milliseconds; });

@@ -1,7 +1,7 @@
 // Shared set-up of the travel, planet visit, mining and information screen tests: the generation
-// tests' fresh directory, data file, scripted input and captured console, plus numbers printed
-// as the game prints them (two decimals), a fake millisecond clock whose sleeps move it on, the
-// screens' own menu records and caches at their start-up state, and a few builders of worlds.
+// tests' fresh directory, data file, scripted input, captured console and start-up state, plus
+// numbers printed as the game prints them (two decimals), a fake millisecond clock whose sleeps
+// move it on, and a few builders of worlds.
 #pragma once
 
 #include <cstdint>

@@ -189,7 +189,7 @@ TEST_F(BeltFillingTest, BeltNothingFitsInEndsFull) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        runSql("DELETE FROM Resource_Data");
+        runOnDataDatabase("DELETE FROM Resource_Data");
         if (c.withOres) {
             for (int id = 31; id <= 39; ++id) {
                 addOre(id, "Ore", c.unitSize, c.baseValue);

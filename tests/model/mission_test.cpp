@@ -17,7 +17,7 @@ using MissionCatalogueTest = RecordsDataTest;
 TEST_F(MissionCatalogueTest, EveryColumnLandsInItsField) {
     // Each column holds its own position, so a column read into the wrong field shows. The item
     // reward "X23" is a code of a letter that names no table: its digits are the reward.
-    runSql(
+    runOnDataDatabase(
         "INSERT INTO Mission_Data VALUES (7, 'col1', 'col2', 3, 'col4', 'col5', 6, 'col7', 'col8', 'col9', "
         "'col10', 'col11', 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 'X23', 'col24')");
     Mission mission;
@@ -55,7 +55,7 @@ TEST_F(MissionCatalogueTest, EveryColumnLandsInItsField) {
 }
 
 TEST_F(MissionCatalogueTest, NullTextsReadAsNoInformation) {
-    runSql(
+    runOnDataDatabase(
         "INSERT INTO Mission_Data VALUES (2, 'Survey', 'd', 1, 'Null', 'Null', 1, 'Null', 'Null', 'Null', "
         "'Null', 'null', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '0', 'Survey')");
     Mission mission;

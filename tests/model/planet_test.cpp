@@ -157,10 +157,10 @@ class PlanetEquipmentTest : public RecordsDataTest {
     void SetUp() override {
         RecordsDataTest::SetUp();
         // Each column holds its own position, so a column read into the wrong field shows.
-        runSql(
+        runOnDataDatabase(
             "INSERT INTO Equipment_Data VALUES (101, 'col1', 'col2', 'col3', 'col4', 5, 6.5, 7.5, 8.5, "
             "'col9', 10.9, 11.9, 12, 13.5, 14, 15, 16, 17, 18, 19, 20, 21, 'col22', 23)");
-        runSql(
+        runOnDataDatabase(
             "INSERT INTO Equipment_Data VALUES (1, 'Aegis Screen', 'd', '', '', 2, 400.0, 500.0, 25.0, "
             "'', 0.0, 0.0, 0, 1.0, 0, 0, 0, 0, 0, 0, 0, 0, '', 0)");
     }

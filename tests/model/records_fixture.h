@@ -10,14 +10,13 @@
 #include <sstream>
 #include <string>
 
+#include "support/fixture_database.h"
 #include "support/temp_dir.h"
 
 class RecordsDataTest : public ::testing::Test {
   protected:
     void SetUp() override;
     void TearDown() override;
-
-    void runSql(const std::string& sql);
 
     // Rows of the data database; the columns the records do not read get fillers.
     void addMessage(int id, const std::string& text);

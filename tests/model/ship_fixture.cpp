@@ -1,30 +1,9 @@
 #include "ship_fixture.h"
 
-#include <sqlite3.h>
-
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "data/database.h"
 #include "model/hardpoint.h"
 #include "model/ship.h"
 #include "platform/console.h"
-
-namespace {
-
-// The schema of the data database as the build makes it, so the fixtures keep its column order.
-std::string dataSchemaSql() {
-    const auto schema = std::filesystem::path(HB_SAVE_SCHEMA_SQL).parent_path() / "data" / "00_schema.sql";
-    std::ifstream file(schema);
-    return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
-
-std::string quoted(const std::string& text) {
-    return "'" + text + "'";
-}
-
-}  // namespace
 
 void ShipDataTest::SetUp() {
     workDir_ = std::make_unique<TempWorkDir>();
@@ -32,9 +11,7 @@ void ShipDataTest::SetUp() {
     resetDatabases();
     shipGameData() = GameData();
     weaponLoaderGameData() = GameData();
-    const std::string schema = dataSchemaSql();
-    ASSERT_FALSE(schema.empty()) << "the data schema was not found";
-    runSql(schema);
+    createDataTables();
 }
 
 void ShipDataTest::TearDown() {
@@ -45,17 +22,6 @@ void ShipDataTest::TearDown() {
     workDir_.reset();
 }
 
-void ShipDataTest::runSql(const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(kDataDatabasePath, &db), SQLITE_OK);
-    char* message = nullptr;
-    const int result = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
-    const std::string error = message != nullptr ? message : "";
-    sqlite3_free(message);
-    sqlite3_close(db);
-    ASSERT_EQ(result, SQLITE_OK) << error << "\nin: " << sql;
-}
-
 std::string ShipDataTest::takeConsole() {
     std::string text = console_.str();
     console_.str("");
@@ -64,32 +30,34 @@ std::string ShipDataTest::takeConsole() {
 
 void ShipDataTest::addShipRow(int id, const std::string& name, const std::string& shipClass, int LB, int MT,
                               int BH, int RM, int HWB, float SG2, float MCSpace) {
-    runSql("INSERT INTO Ship_Data VALUES (" + std::to_string(id) + ", " + quoted(name) + ", 'a hull', " +
-           quoted(shipClass) + ", 100.0, 200.0, 300.0, " + std::to_string(LB + MT + BH + RM + HWB) + ", " +
-           std::to_string(LB) + ", " + std::to_string(MT) + ", " + std::to_string(RM) + ", " +
-           std::to_string(HWB) + ", " + std::to_string(BH) + ", 50, " + std::to_string(SG2) + ", " +
-           std::to_string(MCSpace) + ", 1, 0, 0, 0, 0, 0, 0)");
+    runOnDataDatabase("INSERT INTO Ship_Data VALUES (" + std::to_string(id) + ", " + quoted(name) +
+                      ", 'a hull', " + quoted(shipClass) + ", 100.0, 200.0, 300.0, " +
+                      std::to_string(LB + MT + BH + RM + HWB) + ", " + std::to_string(LB) + ", " +
+                      std::to_string(MT) + ", " + std::to_string(RM) + ", " + std::to_string(HWB) + ", " +
+                      std::to_string(BH) + ", 50, " + std::to_string(SG2) + ", " + std::to_string(MCSpace) +
+                      ", 1, 0, 0, 0, 0, 0, 0)");
 }
 
 void ShipDataTest::addWeaponRow(const WeaponRowValues& row) {
-    runSql("INSERT INTO Weapon_Data VALUES (" + std::to_string(row.id) + ", " + quoted(row.name) +
-           ", 'a weapon', " + std::to_string(row.minDamage) + ", " + std::to_string(row.maxDamage) + ", " +
-           std::to_string(row.bombWeight) + ", " + std::to_string(row.minRange) + ", " +
-           std::to_string(row.minOptimum) + ", " + std::to_string(row.maxOptimum) + ", " +
-           std::to_string(row.maxRange) + ", " + std::to_string(row.techLevel) + ", " +
-           quoted(row.requiredClass) + ", " + std::to_string(row.unitSize) + ", " +
-           std::to_string(row.miningCycle) + ", " + std::to_string(row.orePerCycle) +
-           ", 0, 0, 0, 0, 0, 0, 0, 0, " + std::to_string(row.typeCode) + ", " + quoted(row.damageType) + ")");
+    runOnDataDatabase("INSERT INTO Weapon_Data VALUES (" + std::to_string(row.id) + ", " + quoted(row.name) +
+                      ", 'a weapon', " + std::to_string(row.minDamage) + ", " +
+                      std::to_string(row.maxDamage) + ", " + std::to_string(row.bombWeight) + ", " +
+                      std::to_string(row.minRange) + ", " + std::to_string(row.minOptimum) + ", " +
+                      std::to_string(row.maxOptimum) + ", " + std::to_string(row.maxRange) + ", " +
+                      std::to_string(row.techLevel) + ", " + quoted(row.requiredClass) + ", " +
+                      std::to_string(row.unitSize) + ", " + std::to_string(row.miningCycle) + ", " +
+                      std::to_string(row.orePerCycle) + ", 0, 0, 0, 0, 0, 0, 0, 0, " +
+                      std::to_string(row.typeCode) + ", " + quoted(row.damageType) + ")");
 }
 
 void ShipDataTest::addResourceRow(int id, const std::string& name, float unitSize) {
-    runSql("INSERT INTO Resource_Data VALUES (" + std::to_string(id) + ", " + quoted(name) +
-           ", 'a resource', " + std::to_string(unitSize) + ", '', 0, 1.0, '', 'Ore of " + name +
-           "', 0, 0, 0, 0.0, 5)");
+    runOnDataDatabase("INSERT INTO Resource_Data VALUES (" + std::to_string(id) + ", " + quoted(name) +
+                      ", 'a resource', " + std::to_string(unitSize) + ", '', 0, 1.0, '', 'Ore of " + name +
+                      "', 0, 0, 0, 0.0, 5)");
 }
 
 void ShipDataTest::addEquipmentRow(int id, const std::string& name, float unitSize) {
-    runSql("INSERT INTO Equipment_Data VALUES (" + std::to_string(id) + ", " + quoted(name) +
-           ", 'equipment', '', '', 1, 0.0, 0.0, 0.0, '', 0.0, 0.0, 0, " + std::to_string(unitSize) +
-           ", 0, 0, 0, 0, 0, 0, 0, 0, '', 0)");
+    runOnDataDatabase("INSERT INTO Equipment_Data VALUES (" + std::to_string(id) + ", " + quoted(name) +
+                      ", 'equipment', '', '', 1, 0.0, 0.0, 0.0, '', 0.0, 0.0, 0, " +
+                      std::to_string(unitSize) + ", 0, 0, 0, 0, 0, 0, 0, 0, '', 0)");
 }

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "support/fixture_database.h"
 #include "support/temp_dir.h"
 
 // A Weapon_Data row; the defaults make a plain laser.
@@ -43,7 +44,6 @@ class ShipDataTest : public ::testing::Test {
     void addWeaponRow(const WeaponRowValues& row);
     void addResourceRow(int id, const std::string& name, float unitSize);
     void addEquipmentRow(int id, const std::string& name, float unitSize);
-    void runSql(const std::string& sql);
 
     // What the code under test printed so far; `takeConsole` also empties it.
     std::string console() const { return console_.str(); }

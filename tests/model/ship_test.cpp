@@ -33,7 +33,7 @@ using ShipFromDataTest = ShipDataTest;
 
 TEST_F(ShipFromDataTest, EveryColumnLandsInItsField) {
     // Each column holds its own position, so a column read into the wrong field shows.
-    runSql(
+    runOnDataDatabase(
         "INSERT INTO Ship_Data VALUES (3, 'col1', 'col2', 'col3', 4.5, 5.5, 6.5, 7, 8, 9, 10, 11, 12, 13, "
         "14.5, 15.5, 16, 17, 18, 19, 20, 21, 22)");
     Ship ship;

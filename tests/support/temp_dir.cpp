@@ -6,17 +6,24 @@
 #include <string>
 #include <system_error>
 
-TempWorkDir::TempWorkDir() : previous_(std::filesystem::current_path()) {
+TempFolder::TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "hb-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr) {
         throw std::runtime_error("cannot make a temporary directory from " + pattern);
     }
     path_ = pattern;
-    std::filesystem::current_path(path_);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+}
+
+TempWorkDir::TempWorkDir() : previous_(std::filesystem::current_path()) {
+    std::filesystem::current_path(folder_.path());
 }
 
 TempWorkDir::~TempWorkDir() {
     std::error_code ignored;
     std::filesystem::current_path(previous_, ignored);
-    std::filesystem::remove_all(path_, ignored);
 }

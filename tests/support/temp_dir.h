@@ -1,9 +1,23 @@
-// A fresh, empty working directory for one test. While the object lives the process works in it,
-// so the game's relative files ("hbDatabase.sqlite", "hbSave.sqlite", "./HB_Log.txt") land there;
-// afterwards the previous working directory is restored and the directory removed with all it holds.
+// Fresh, empty directories for one test, removed with all they hold when the object goes.
+// A TempFolder only exists; while a TempWorkDir lives the process also works in it, so the game's
+// relative files ("hbDatabase.sqlite", "hbSave.sqlite", "./HB_Log.txt") land there, and
+// afterwards the previous working directory is restored.
 #pragma once
 
 #include <filesystem>
+
+class TempFolder {
+  public:
+    TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
+    ~TempFolder();
+
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
 
 class TempWorkDir {
   public:
@@ -12,9 +26,9 @@ class TempWorkDir {
     TempWorkDir& operator=(const TempWorkDir&) = delete;
     ~TempWorkDir();
 
-    const std::filesystem::path& path() const { return path_; }
+    const std::filesystem::path& path() const { return folder_.path(); }
 
   private:
     std::filesystem::path previous_;
-    std::filesystem::path path_;
+    TempFolder folder_;  // made after `previous_` is taken, removed after it is restored
 };

@@ -1,0 +1,16 @@
+// Small data databases that tests write into their working directory: the game's real table
+// layout, rows added with SQL, and the quoting of the texts those rows hold.
+#pragma once
+
+#include <string>
+
+// Makes the data database's tables in "hbDatabase.sqlite" as the build makes them, empty, so
+// the rows a test adds keep the real column order; fails the test when the layout is missing.
+void createDataTables();
+
+// Runs SQL on "hbDatabase.sqlite" in the working directory (creating the file); fails the test
+// on an SQL error.
+void runOnDataDatabase(const std::string& sql);
+
+// `text` as an SQL text literal; fixture texts hold no quote of their own.
+std::string quoted(const std::string& text);
