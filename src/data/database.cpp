@@ -68,20 +68,20 @@ int Statement::finalize() {
 
 // --- Connection operations ---
 
-void Database::openDataDatabase(ErrorFlag& errorFlag) {
-    if (connection.open(kDataDatabasePath) != SQLITE_OK) {
-        reportEngineError(errorFlag, SqlCode::OpenFailed, error_line::kOpenDataDatabase);
+void Database::openFile(const char* path, int failureLine, ErrorFlag& errorFlag) {
+    if (connection.open(path) != SQLITE_OK) {
+        reportEngineError(errorFlag, SqlCode::OpenFailed, failureLine);
         return;
     }
     errorFlag = 0;
 }
 
+void Database::openDataDatabase(ErrorFlag& errorFlag) {
+    openFile(kDataDatabasePath, error_line::kOpenDataDatabase, errorFlag);
+}
+
 void Database::openSaveDatabase(ErrorFlag& errorFlag) {
-    if (connection.open(kSaveDatabasePath) != SQLITE_OK) {
-        reportEngineError(errorFlag, SqlCode::OpenFailed, error_line::kOpenSaveDatabase);
-        return;
-    }
-    errorFlag = 0;
+    openFile(kSaveDatabasePath, error_line::kOpenSaveDatabase, errorFlag);
 }
 
 void Database::closeDatabase(ErrorFlag& errorFlag) {

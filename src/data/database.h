@@ -192,6 +192,10 @@ class Database {
     std::string buildTime;
     std::string buildDate;
     std::string timestamp;
+
+  private:
+    // Opens the file on the connection; a failure is reported at `failureLine`.
+    void openFile(const char* path, int failureLine, ErrorFlag& errorFlag);
 };
 
 // The three connections of the game: the data access layer's (static data, the save writer,

@@ -39,7 +39,9 @@ int leadingNumber(const std::string& text) {
 void GameData::queryTable(int id, std::string_view table, std::string_view mode) {
     Database& db = dataAccessDatabase();
     db.openDataDatabase(errorFlag);
-    db.setTableName(table);
+    // Resources and ores are two readings of the same table.
+    const bool readsResourceData = table == "Resource" || table == "Ore";
+    db.setTableName(readsResourceData ? std::string_view("Resource_Data") : table);
     db.buildSelectQuery(id, mode);
 
     rowsRead = 0;
@@ -85,14 +87,10 @@ void GameData::queryTable(int id, std::string_view table, std::string_view mode)
         rowsRead = readNameDbRows(errorFlag);
         copyNameDbRows(nameDbTexts);
     } else if (table == "Resource") {
-        db.setTableName("Resource_Data");
-        db.buildSelectQuery(id, mode);
         resourceRows.clear();
         rowsRead = readResourceRows(errorFlag);
         copyResourceRows(resourceRows);
     } else if (table == "Ore") {
-        db.setTableName("Resource_Data");
-        db.buildSelectQuery(id, mode);
         oreRows.clear();
         rowsRead = readOreRows(errorFlag);
         copyOreRows(oreRows);

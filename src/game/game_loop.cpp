@@ -46,8 +46,7 @@ struct LoopState {
 
 void announceAndReturnToTitle(int messageId) {
     printMessage(messageId);
-    platform::pause();
-    platform::clearScreen();
+    pauseAndClearScreen(true);
 }
 
 // "Continue Game": true when a saved game was loaded and play goes on in the game loop.

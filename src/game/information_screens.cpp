@@ -150,10 +150,10 @@ void showWeaponBlock(const std::vector<Kind>& hardpoints, int inUse, std::string
     std::ostream& out = platform::out();
     out << inUse << kindText << hullCount << " used.\n\n" << heading << '\n';
     for (const Kind& hardpoint : hardpoints) {
-        const WeaponData& weapon = hardpoint.weapon;
-        if (weapon.name == kNoWeaponInstalled) {
+        if (!hardpoint.hasWeapon()) {
             continue;
         }
+        const WeaponData& weapon = hardpoint.weapon;
         out << "Name:\t\t\t\t\t" << weapon.name << '\n'
             << "Damage:\t\t\t\t\t" << weapon.minDamage << "-" << weapon.maxDamage << '\n';
         printOwnLines(hardpoint);

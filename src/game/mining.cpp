@@ -174,8 +174,7 @@ void showMiningLaserStats(int cycleLength, int maxTargetingDistance, float orePe
                     << "Mining cycle length: " << cycleLength << " seconds\n"
                     << "Maximum targeting distance: " << maxTargetingDistance << "KM\n"
                     << "Ore mined per cycle: " << orePerCycle << '\n';
-    platform::pause();
-    platform::clearScreen();
+    pauseAndClearScreen(true);
 }
 
 int showBeltMenu() {
@@ -207,8 +206,7 @@ void scanAsteroids(AsteroidBelt& belt) {
     std::stable_sort(state.distanceList.begin(), state.distanceList.end(),
                      [&](int first, int second) { return distances[first] < distances[second]; });
     printMessage(kScanDoneMessage);
-    platform::pause();
-    platform::clearScreen();
+    pauseAndClearScreen(true);
 }
 
 void targetAsteroid(AsteroidBelt& belt) {

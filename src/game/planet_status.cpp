@@ -4,6 +4,7 @@
 #include <ostream>
 #include <vector>
 
+#include "game/menu.h"
 #include "game/screen_figures.h"
 #include "platform/console.h"
 
@@ -70,6 +71,5 @@ void showPlanetStatus(const Planet& planet, bool shieldFlag, int shieldIndex, bo
     } else {
         return;
     }
-    platform::pause();
-    platform::clearScreen();
+    pauseAndClearScreen(true);
 }

@@ -143,8 +143,7 @@ int showHailMenu(int affinity) {
             return number >= 1 && number <= 5 && (number != 2 || alliesOnly) && (number != 3 || enemiesOnly);
         },
         1, 2);
-    platform::pause();
-    platform::clearScreen();
+    pauseAndClearScreen(true);
     return option;
 }
 

@@ -20,6 +20,21 @@ std::size_t reachableCount(std::size_t size) {
     return std::min<std::size_t>(size, static_cast<std::size_t>(platform::kRandMax) + 1);
 }
 
+// --- Nearby lists of planets and stations ---
+
+template <class Entry>
+bool nameIsNearby(const std::vector<Entry>& nearby, const std::string& name) {
+    return std::any_of(nearby.begin(), nearby.end(), [&](const Entry& entry) { return entry.Name == name; });
+}
+
+// Appends `count` unfilled slots, each bearing the placeholder's name.
+template <class Entry>
+void appendPlaceholders(std::vector<Entry>& nearby, int count) {
+    for (int slot = 0; slot < count; ++slot) {
+        nearby.emplace_back().Name = std::string(kPlaceholderName);
+    }
+}
+
 // --- Nearby planets ---
 
 // How many nearby slots the draws can fill: the distinct names among the undestroyed planets the
@@ -33,10 +48,6 @@ std::size_t distinctDrawablePlanetNames(const std::vector<Planet>& planets) {
         }
     }
     return names.size();
-}
-
-bool nameIsNearby(const std::vector<Planet>& nearby, const std::string& name) {
-    return std::any_of(nearby.begin(), nearby.end(), [&](const Planet& entry) { return entry.Name == name; });
 }
 
 // What planet travel knows about a world planet: its figures, its guards at the full strength
@@ -93,15 +104,6 @@ int findKnownStation(const std::vector<Station>& stations, const std::string& na
     return -1;
 }
 
-const Relation* findRelation(const Player& player, const std::string& faction) {
-    for (const Relation& relation : player.relations) {
-        if (relation.Relation_Name == faction) {
-            return &relation;
-        }
-    }
-    return nullptr;
-}
-
 // --- Travel screens ---
 
 template <class Entry>
@@ -139,7 +141,7 @@ void printPlanetInformation(const Planet& planet, const Player& player) {
         << "Planet Name:\t\t" << planet.Name << '\n'
         << "Planet EKS Rating:\t\t" << planet.EKS << '\n'
         << "Planet Population:\t\t" << planet.formatCurrentPop() << "/" << planet.formatMaxPop() << '\n';
-    if (const Relation* relation = findRelation(player, planet.Affiliation)) {
+    if (const Relation* relation = player.findRelation(planet.Affiliation)) {
         out << "Affiliation:\t\t" << planet.Affiliation << '\n'
             << "Relation Status:\t\t" << relation->getStatusLabel() << '\n';
     } else {
@@ -177,7 +179,7 @@ void printStationInformation(const Station& station, const Player& player) {
         << "Technology Level:\t" << station.TLevel << '\n'
         << "Affiliation:\t\t" << station.Affiliation << '\n';
     // Generation gives every station's faction a relation; a station without one is unknown ground.
-    const Relation* relation = findRelation(player, station.Affiliation);
+    const Relation* relation = player.findRelation(station.Affiliation);
     out << "Relation Status:\t" << (relation ? relation->getStatusLabel() : std::string("Unknown")) << '\n'
         << "Cost Multiplier:\t" << station.Cost_Multiplier << "\n\n";
 }
@@ -198,10 +200,7 @@ bool rollEncounter(int danger) {
 }
 
 void GameWorld::resetNearbyPlanets() {
-    for (int slot = 0; slot < nearbyPlanetCount; ++slot) {
-        nearbyPlanets.emplace_back();
-        nearbyPlanets.back().Name = std::string(kPlaceholderName);
-    }
+    appendPlaceholders(nearbyPlanets, nearbyPlanetCount);
 }
 
 void GameWorld::fillNearbyPlanets() {
@@ -220,19 +219,14 @@ void GameWorld::fillNearbyPlanets() {
 }
 
 void GameWorld::resetNearbyStations() {
-    for (int slot = 0; slot < nearbyStationCount; ++slot) {
-        nearbyStations.emplace_back();
-        nearbyStations.back().Name = std::string(kPlaceholderName);
-    }
+    appendPlaceholders(nearbyStations, nearbyStationCount);
 }
 
 void GameWorld::nameNearbyStations() {
     const std::size_t slots = std::min(nearbyStations.size(), drawableStationNames(planets).size());
     for (std::size_t slot = 0; slot < slots;) {
         const std::string candidate = drawStationNameCandidate(*this);
-        const bool alreadyNearby = std::any_of(nearbyStations.begin(), nearbyStations.end(),
-                                               [&](const Station& entry) { return entry.Name == candidate; });
-        if (alreadyNearby) {
+        if (nameIsNearby(nearbyStations, candidate)) {
             continue;
         }
         const int known = findKnownStation(stations, candidate);
@@ -251,13 +245,9 @@ void GameWorld::generateStation(const std::string& name, Player& player) {
     const Faction& faction = kFactions[platform::rand() % static_cast<int>(kFactions.size())];
     const std::string affiliation(faction.affiliation);
 
-    const Relation* relation = findRelation(player, affiliation);
-    if (!relation) {
-        const int affinity = platform::rand() % 41 - 20;
-        player.addRelation(affiliation, affinity);
-        relation = &player.relations.back();
-    }
-    const std::string disposition = relation->getStatusLabel();
+    // A faction met for the first time gets its affinity here, as a hail would give it.
+    const int affinity = player.getRelationAffinity(affiliation);
+    const std::string disposition = Relation(affiliation, affinity).getStatusLabel();
 
     genStationTLevel = platform::rand() % 10 + 1;
     genStationSLevel = platform::rand() % 20 + 1;

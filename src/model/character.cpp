@@ -152,11 +152,18 @@ void Player::completeMission(int index) {
     activeMissions.erase(handedIn);
 }
 
-int Player::getRelationAffinity(const std::string& factionName) {
+const Relation* Player::findRelation(const std::string& factionName) const {
     for (const Relation& relation : relations) {
         if (relation.Relation_Name == factionName) {
-            return relation.Relation_Affinity;
+            return &relation;
         }
+    }
+    return nullptr;
+}
+
+int Player::getRelationAffinity(const std::string& factionName) {
+    if (const Relation* relation = findRelation(factionName)) {
+        return relation->Relation_Affinity;
     }
     const int roll = platform::rand();
     const int affinity = roll % 41 - 20;

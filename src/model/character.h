@@ -95,6 +95,8 @@ class Player : public Character {
     void addLoadedCompletedMission(const Mission& mission) { completedMissions.push_back(mission); }
 
     // --- Relations ---
+    // The first relation with the faction, or nullptr while the player has not met it.
+    const Relation* findRelation(const std::string& factionName) const;
     // The affinity towards the faction; a faction met for the first time gets a random affinity
     // from -20 to 20, kept from then on.
     int getRelationAffinity(const std::string& factionName);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 struct DamageEffect {
     float amount = 0.0f;  // strength per turn
@@ -17,3 +18,6 @@ struct DamageEffect {
     std::string getLayer() const { return layer; }
     void setLayer(const std::string& newLayer) { layer = newLayer; }
 };
+
+// Removes the effects at exactly 0 turns, keeping the order; returns how many are left.
+int removeExpiredEffects(std::vector<DamageEffect>& effects);

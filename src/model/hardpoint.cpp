@@ -67,7 +67,7 @@ const WeaponDataRow* selectWeaponData(int weaponId) {
     if (weaponId < 0) {
         return nullptr;
     }
-    weaponLoaders.queryTable(weaponId, "Weapon_Data", "select from");
+    weaponLoaders.queryTable(weaponId, "Weapon_Data", kSelectFromMode);
     if (weaponLoaders.weaponDataRows.empty()) {
         return nullptr;
     }

@@ -111,8 +111,7 @@ void PlanetDefense::adjustIntegrity(float amount, std::string_view mode) {
 }
 
 int PlanetDefense::removeExpiredDamageEffects() {
-    std::erase_if(damageEffects, [](const DamageEffect& effect) { return effect.turnsLeft == 0; });
-    return static_cast<int>(damageEffects.size());
+    return removeExpiredEffects(damageEffects);
 }
 
 // --- PlanetShield ---

@@ -92,7 +92,7 @@ bool Ship::initFromShipData(int shipDataId) {
     if (shipDataId < 0) {
         return false;
     }
-    shipModule.queryTable(shipDataId, "Ship_Data", "select from");
+    shipModule.queryTable(shipDataId, "Ship_Data", kSelectFromMode);
     if (shipModule.shipDataRows.empty()) {
         return false;
     }
@@ -195,8 +195,7 @@ void Ship::addDamageEffect(int turns, const std::string& kind, float amount) {
 }
 
 int Ship::removeExpiredDamageEffects() {
-    std::erase_if(damageEffects, [](const DamageEffect& effect) { return effect.turnsLeft == 0; });
-    return static_cast<int>(damageEffects.size());
+    return removeExpiredEffects(damageEffects);
 }
 
 // --- Hardpoints ---

@@ -24,35 +24,35 @@ std::optional<CargoItemData> lookUpCargoItem(int id, const std::string& type) {
     }
     GameData& data = shipGameData();
     if (type == "Ship") {
-        data.queryTable(id, "Ship_Data", "select from");
+        data.queryTable(id, "Ship_Data", kSelectFromMode);
         if (data.shipDataRows.empty()) {
             return std::nullopt;
         }
         return CargoItemData{data.getShipName(), data.shipDataRows.front().SG2};
     }
     if (type == "Resource") {
-        data.queryTable(id, "Resource", "select from");
+        data.queryTable(id, "Resource", kSelectFromMode);
         if (data.resourceRows.empty()) {
             return std::nullopt;
         }
         return CargoItemData{data.getResourceName(), data.getResourceUnitSize()};
     }
     if (type == "Ore") {
-        data.queryTable(id, "Ore", "select from");
+        data.queryTable(id, "Ore", kSelectFromMode);
         if (data.oreRows.empty()) {
             return std::nullopt;
         }
         return CargoItemData{data.getOreName(), data.getOreUnitSize()};
     }
     if (type == "Item" || type == "PShield" || type == "PDefense" || type == "Module") {
-        data.queryTable(id, "Equipment_Data", "select from");
+        data.queryTable(id, "Equipment_Data", kSelectFromMode);
         if (data.equipmentDataRows.empty()) {
             return std::nullopt;
         }
         return CargoItemData{data.getEquipmentName(), data.getEquipmentUnitSize()};
     }
     if (type == "Weapon") {
-        data.queryTable(id, "Weapon_Data", "select from");
+        data.queryTable(id, "Weapon_Data", kSelectFromMode);
         if (data.weaponDataRows.empty()) {
             return std::nullopt;
         }
@@ -72,10 +72,7 @@ bool validIndex(const std::vector<StoredItem>& hold, int index) {
 }  // namespace
 
 void Ship::recountUsedCargo() {
-    usedCargoSpace = 0.0f;
-    for (const StoredItem& item : cargoHold) {
-        usedCargoSpace += static_cast<float>(item.IAmount) * item.ISG2;
-    }
+    usedCargoSpace = spaceTaken(cargoHold);
 }
 
 void Ship::adjustMCSpace(float amount, std::string_view mode) {

@@ -31,9 +31,6 @@ bool Station::addStoredItem(int IID, int IAmount, bool isShip, const std::string
 }
 
 float Station::recountStorageInUse() {
-    storageInUse = 0.0f;
-    for (const StoredItem& item : storage) {
-        storageInUse += static_cast<float>(item.IAmount) * item.ISG2;
-    }
+    storageInUse = spaceTaken(storage);
     return storageInUse;
 }

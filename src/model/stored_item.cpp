@@ -76,6 +76,14 @@ void StoredItem::fillShipStats(const Ship& ship, float shield) {
     stats.MCSpace = ship.MCSpace;
 }
 
+float spaceTaken(const std::vector<StoredItem>& entries) {
+    float space = 0.0f;
+    for (const StoredItem& item : entries) {
+        space += static_cast<float>(item.IAmount) * item.ISG2;
+    }
+    return space;
+}
+
 void StoredItem::adjustIAmount(int amount, std::string_view mode) {
     applyAdjustment(IAmount, amount, mode);
 }

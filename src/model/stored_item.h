@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class Ship;
 
@@ -102,3 +103,6 @@ struct StoredItem {
     void adjustMSPoints(float amount, std::string_view mode);
     void adjustSPoints(float amount, std::string_view mode);
 };
+
+// The space a list of entries takes: the sum of quantity x unit size over the list.
+float spaceTaken(const std::vector<StoredItem>& entries);
