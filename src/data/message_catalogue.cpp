@@ -9,6 +9,10 @@ GameData& menuGameData() {
     return instance;
 }
 
+void resetMessageCatalogue() {
+    menuGameData() = GameData();
+}
+
 std::string fetchMessage(int id) {
     GameData& catalogue = menuGameData();
     catalogue.queryTable(id, "Msg_Data", kSelectFromMode);

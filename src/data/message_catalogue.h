@@ -12,6 +12,7 @@ std::string fetchMessage(int id);
 // Prints message `id` on its own line.
 void printMessage(int id);
 
-// The GameData of the menus, the screens and the message catalogue. Tests reset it by assigning
-// a fresh GameData.
+// The GameData of the menus, the screens and the message catalogue.
 GameData& menuGameData();
+// Empties it, as at start-up.
+void resetMessageCatalogue();

@@ -5,26 +5,21 @@
 #include <ostream>
 #include <string>
 
-#include "data/bug_report.h"
 #include "data/database.h"
 #include "data/message_catalogue.h"
 #include "game/information_screens.h"
-#include "game/menu.h"
-#include "game/menu_state.h"
 #include "game/mining.h"
-#include "game/name_generator.h"
 #include "game/new_game.h"
 #include "game/planet_visit.h"
 #include "game/travel.h"
-#include "model/asteroid_belt.h"
 #include "model/character.h"
 #include "model/globals.h"
-#include "model/hardpoint.h"
-#include "model/mission.h"
 #include "model/planet.h"
-#include "model/ship.h"
 #include "platform/console.h"
 #include "platform/dice.h"
+#include "shell/menu.h"
+#include "shell/menu_state.h"
+#include "shell/reset.h"
 
 namespace {
 
@@ -237,24 +232,11 @@ int runGame() {
 }
 
 void resetGameState() {
-    resetDatabases();
-    resetBugReport();
-    menuGameData() = GameData();
-    resetGlobalObjects();
-    shipGameData() = GameData();
-    weaponLoaderGameData() = GameData();
-    characterGameData() = GameData();
-    missionGameData() = GameData();
-    defenseGameData() = GameData();
-    beltGameData() = GameData();
-    nameGeneratorGameData() = GameData();
-    nameGenerator() = NameGenerator();
-    newGameMenuState() = MenuState();
-    travelMenuState() = MenuState();
-    planetVisitMenuState() = MenuState();
-    miningMenuState() = MenuState();
-    miningState() = MiningState();
-    informationMenuState() = MenuState();
-    informationGameData() = GameData();
+    resetShell();
+    resetNewGameState();
+    resetTravelState();
+    resetPlanetVisitState();
+    resetMiningState();
+    resetInformationScreensState();
     menuState = MenuState();
 }

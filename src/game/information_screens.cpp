@@ -6,10 +6,11 @@
 #include <vector>
 
 #include "data/database.h"
-#include "game/menu.h"
-#include "game/screen_figures.h"
+#include "data/game_data.h"
 #include "model/globals.h"
 #include "platform/console.h"
+#include "shell/menu.h"
+#include "shell/screen_figures.h"
 
 namespace {
 
@@ -352,11 +353,9 @@ int showInformationMenu() {
 
 }  // namespace
 
-MenuState& informationMenuState() {
-    return menuState;
-}
-GameData& informationGameData() {
-    return itemData;
+void resetInformationScreensState() {
+    menuState = MenuState();
+    itemData = GameData();
 }
 
 void showInformationDatabase(GameWorld& world) {

@@ -3,14 +3,11 @@
 // the known stations.
 #pragma once
 
-#include "data/game_data.h"
-#include "game/menu_state.h"
 #include "model/game_world.h"
 
 // The menu of the screens, shown until the player leaves it.
 void showInformationDatabase(GameWorld& world);
 
-// The screens' menu record and the cache they read item names through; tests reset both by
-// assigning fresh values.
-MenuState& informationMenuState();
-GameData& informationGameData();
+// The screens' menu record and the cache they read item names through back to their start-up
+// state.
+void resetInformationScreensState();

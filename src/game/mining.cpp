@@ -6,11 +6,11 @@
 #include <ostream>
 
 #include "data/message_catalogue.h"
-#include "game/menu.h"
 #include "model/globals.h"
 #include "platform/clock.h"
 #include "platform/console.h"
 #include "platform/text_units.h"
+#include "shell/menu.h"
 
 namespace {
 
@@ -113,8 +113,10 @@ void moveShip(Ship& ship, int direction, int kilometres) {
 MiningState& miningState() {
     return state;
 }
-MenuState& miningMenuState() {
-    return menuState;
+
+void resetMiningState() {
+    state = MiningState();
+    menuState = MenuState();
 }
 
 float roundedDistance(const Ship& ship, const Asteroid& asteroid) {

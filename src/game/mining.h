@@ -6,10 +6,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "game/menu_state.h"
 #include "model/asteroid_belt.h"
 #include "model/character.h"
 #include "model/ship.h"
+#include "shell/menu_state.h"
 
 // What a stay in a belt works with; the distance list and the ship's position outlive the stay.
 struct MiningState {
@@ -64,6 +64,7 @@ void mineTargetedAsteroid(AsteroidBelt& belt);
 void collectOre(AsteroidBelt& belt);
 void storeMinedOre(AsteroidBelt& belt);
 
-// Tests reset both by assigning fresh values.
+// The working record of the belt stay.
 MiningState& miningState();
-MenuState& miningMenuState();
+// That record and the mining screens' menu record back to their start-up state.
+void resetMiningState();

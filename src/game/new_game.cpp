@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "data/message_catalogue.h"
-#include "game/menu.h"
 #include "model/globals.h"
 #include "platform/console.h"
+#include "shell/menu.h"
 
 namespace {
 
@@ -134,6 +134,6 @@ void startNewGame() {
     giveOpeningRelations(player);
 }
 
-MenuState& newGameMenuState() {
-    return menuState;
+void resetNewGameState() {
+    menuState = MenuState();
 }

@@ -2,7 +2,7 @@
 // the starting resources, level, mission and relations, all written into the global player.
 #pragma once
 
-#include "game/menu_state.h"
+#include "shell/menu_state.h"
 
 // Asks the commander's name and the starting picks and builds the player. Expects the player as
 // it was constructed; the universe is generated afterwards.
@@ -15,5 +15,5 @@ int chooseStartingLaser();    // a Weapon_Data id, 1..6
 int chooseStartingMissile();  // a Weapon_Data id, 31..36
 int chooseStartingBomb();     // a Weapon_Data id, 102..105
 
-// The new game's menu record; tests reset it by assigning a fresh MenuState.
-MenuState& newGameMenuState();
+// The new game's menu record back to its start-up state.
+void resetNewGameState();

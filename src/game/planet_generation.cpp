@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "data/game_data.h"
 #include "model/game_world.h"
 #include "model/globals.h"
 #include "platform/dice.h"

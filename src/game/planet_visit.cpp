@@ -4,14 +4,14 @@
 #include <ostream>
 
 #include "data/message_catalogue.h"
-#include "game/menu.h"
 #include "game/mining.h"
-#include "game/planet_status.h"
 #include "game/travel.h"
 #include "model/game_world.h"
 #include "model/globals.h"
 #include "platform/console.h"
 #include "platform/dice.h"
+#include "shell/menu.h"
+#include "shell/planet_status.h"
 
 namespace {
 
@@ -72,6 +72,10 @@ bool reply(int row, int affinity, int sides) {
 
 MenuState& planetVisitMenuState() {
     return menuState;
+}
+
+void resetPlanetVisitState() {
+    menuState = MenuState();
 }
 
 int showPlanetMenu() {

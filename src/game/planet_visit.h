@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "game/menu_state.h"
 #include "model/planet.h"
+#include "shell/menu_state.h"
 
 // The outcome of a visit the player ends by leaving.
 inline constexpr std::string_view kNoBattleOutcome = "No Battle";
@@ -27,5 +27,6 @@ bool replyToHail(int affinity, int option, const std::string& race, const std::s
 // The planet's asteroid belts to choose from: the chosen belt's 0-based position, or -1.
 int chooseAsteroidBelt(const Planet& planet);
 
-// The planet visit's menu record; tests reset it by assigning a fresh MenuState.
+// The planet visit's menu record, and its reset to the start-up state.
 MenuState& planetVisitMenuState();
+void resetPlanetVisitState();

@@ -5,11 +5,11 @@
 #include <ostream>
 #include <set>
 
-#include "game/menu.h"
 #include "game/planet_generation.h"
 #include "model/relation.h"
 #include "platform/console.h"
 #include "platform/dice.h"
+#include "shell/menu.h"
 
 namespace {
 
@@ -188,6 +188,10 @@ void printStationInformation(const Station& station, const Player& player) {
 
 MenuState& travelMenuState() {
     return menuState;
+}
+
+void resetTravelState() {
+    menuState = MenuState();
 }
 
 bool rollEncounter(int danger) {

@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "game/menu_state.h"
 #include "model/character.h"
 #include "model/game_world.h"
 #include "model/planet.h"
 #include "model/station.h"
+#include "shell/menu_state.h"
 
 // Station names are a planet's name, a blank and one of these, in the order of the suffix roll.
 inline constexpr std::array<std::string_view, 5> kStationNameSuffixes = {"Alpha", "Beta", "Chi", "Delta",
@@ -40,5 +40,6 @@ int chooseStationDestination(std::vector<Station> nearbyStations, Player& player
 // Station" when the world has no planets or every name is taken.
 std::string drawUnusedStationName(GameWorld& world);
 
-// The travel screens' menu record; tests reset it by assigning a fresh MenuState.
+// The travel screens' menu record, and its reset to the start-up state.
 MenuState& travelMenuState();
+void resetTravelState();

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "data/game_data.h"
 #include "model/adjust.h"
 #include "platform/dice.h"
 
@@ -32,8 +33,8 @@ SizeBand bandOfSize(float size) {
 
 }  // namespace
 
-GameData& beltGameData() {
-    return beltData;
+void resetBeltState() {
+    beltData = GameData();
 }
 
 Asteroid::Asteroid(std::string AName, std::string OName, int AOID, std::string ADesc, float ASize,

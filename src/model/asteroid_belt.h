@@ -7,8 +7,6 @@
 #include <string_view>
 #include <vector>
 
-#include "data/game_data.h"
-
 struct Asteroid {
     std::string AName;  // the ore's name
     std::string OName;  // the name of the ore it yields
@@ -67,5 +65,5 @@ class AsteroidBelt {
     void removeNeighbourDuplicates();
 };
 
-// The belt module's own static-data cache. Tests reset it by assigning a fresh GameData.
-GameData& beltGameData();
+// Empties the belt module's static-data cache, as at start-up.
+void resetBeltState();

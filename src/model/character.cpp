@@ -19,6 +19,10 @@ GameData& characterGameData() {
     return characterData;
 }
 
+void resetCharacterState() {
+    characterData = GameData();
+}
+
 int experienceForLevel(int level) {
     const double x = level;
     // Kept in exactly this order: the rounding of each step decides the values (4599, 9199, ...).

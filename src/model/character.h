@@ -8,10 +8,11 @@
 #include <string_view>
 #include <vector>
 
-#include "data/game_data.h"
 #include "model/mission.h"
 #include "model/relation.h"
 #include "model/ship.h"
+
+class GameData;
 
 class Character : public Ship {
   public:
@@ -143,23 +144,6 @@ class Player : public Character {
 
 class Enemy : public Character {
   public:
-    // --- Defined with the battle code ---
-    // Fills this enemy for a battle: commander, race, rank, ship and weapons from the data tables.
-    void setUpForBattle(int rankId, int raceId, int shipId);
-    // Fills the loot this enemy carries, by its ship's prices and class.
-    void rollCargoByClass();
-    // The parts of the loot the player gets, one amount each.
-    int rollXarnLoot();
-    int rollRubiesLoot();
-    int rollDiamondsLoot();
-    int rollDraconicLoot();
-    int rollLithiumLoot();
-    int rollPlatinumLoot();
-    int rollUraniumLoot();
-    int rollPlutoniumLoot();
-    int rollNuclearWasteLoot();
-    int rollExpLoot();
-
     std::vector<Enemy> escorts;  // filled on the battle's leader only
     int expReward = 0;           // combat experience the player earns for it
     int lootRoll = 0;
@@ -177,5 +161,7 @@ class Enemy : public Character {
 int experienceForLevel(int level);
 
 // The characters module's own static-data cache (also used by enemy generation and the battle
-// rewards). Tests reset it by assigning a fresh GameData.
+// rewards).
 GameData& characterGameData();
+// Empties that cache, as at start-up.
+void resetCharacterState();

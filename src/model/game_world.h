@@ -1,8 +1,7 @@
 // The universe of one game: every planet, every known station, the nearby planets and stations the
 // travel menus offer, the planet names of the data tables, and the working fields of universe
 // generation and of the station services, which keep their values from one visit to the next.
-// The operations of play (generation, travel, visits, station services, saving and loading) are
-// members too; each is defined with the code of its own service.
+// The operations of play are members too; each is defined with the code of its own service.
 #pragma once
 
 #include <cstdint>
@@ -12,9 +11,6 @@
 #include "model/character.h"
 #include "model/planet.h"
 #include "model/station.h"
-
-struct GeneratedStationsRow;
-struct GeneratedPlanetsRow;
 
 inline constexpr int kNearbyPlanetCount = 15;
 inline constexpr int kNearbyStationCount = 25;
@@ -47,42 +43,6 @@ class GameWorld {
     std::string visitPlanet(Planet& planet);
     void hailPlanet(Planet& planet);
     void searchAsteroidBelts(Planet& planet);
-
-    // --- Defined with the battle code ---
-    // Wakes the player in the clone at storage entry `storageIndex` of known station
-    // `stationIndex`, with the experience penalty of its grade.
-    void reviveWithClone(int stationIndex, int storageIndex, int grade);
-
-    // --- Defined with the station services ---
-    void visitStation(Station& station);
-    void leaveStation(Station& station);
-    void runRepairDocks(Station& station);
-    void runEmporiumBuyMenu(Station& station);
-    void buyWeapons(Station& station);
-    void buyShips(Station& station);
-    void buyModules(Station& station);
-    void buyClone(Station& station, int cloneId);
-    // The keyword text of the weapon `selectedItemId`.
-    std::string getWeaponKeyword();
-    void completePurchase(Station& station);
-    void refundPurchase(Station& station);
-    void runSellMenu(Station& station);
-    void sellNonShipItem(Station& station);
-    void sellShip(Station& station);
-    void completeSale(Station& station, bool fromCargo, bool fromStation, bool isShip, int position);
-    void runBountyOffice();
-    void runFieldOffice();
-    void evaluateMission();
-    // Stores the item just bought (bought true) or runs the storage menu (bought false).
-    void storeItem(Station& station, bool bought);
-    void retrieveStoredItems(Station& station);
-    void runFittingSystem(Station& station);
-
-    // --- Defined with saving and loading ---
-    void showSaveScreen();
-    void showLoadScreen();
-    void addLoadedStation(const GeneratedStationsRow& row);
-    void addLoadedPlanet(const GeneratedPlanetsRow& row);
 
     // --- The universe ---
     std::vector<Planet> planets;          // the planet with ID n stands at position n - 1

@@ -1,5 +1,7 @@
 #include "model/globals.h"
 
+#include "data/game_data.h"
+
 // Built in this order: the world first, then the player, then the battle opponent.
 GameWorld g_world;
 Player g_player;

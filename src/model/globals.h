@@ -3,9 +3,10 @@
 // fills them.
 #pragma once
 
-#include "data/game_data.h"
 #include "model/character.h"
 #include "model/game_world.h"
+
+class GameData;
 
 extern GameWorld g_world;
 extern Player g_player;

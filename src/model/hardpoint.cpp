@@ -1,5 +1,7 @@
 #include "model/hardpoint.h"
 
+#include "data/game_data.h"
+
 #include <utility>
 
 namespace {
@@ -31,8 +33,8 @@ void copyDistances(WeaponData& weapon, const WeaponDataRow& row) {
 
 }  // namespace
 
-GameData& weaponLoaderGameData() {
-    return weaponLoaders;
+void resetWeaponLoaderState() {
+    weaponLoaders = GameData();
 }
 
 Hardpoint::Hardpoint(int number, std::string type) : number(number), type(std::move(type)) {

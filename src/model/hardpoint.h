@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "data/game_data.h"
-#include "data/table_rows.h"
 #include "model/weapon_data.h"
+
+struct WeaponDataRow;
 
 inline constexpr std::string_view kNoWeaponInstalled = "No Weapon Installed";
 inline constexpr int kEmptyHardpointWeaponId = 999999;
@@ -72,5 +72,5 @@ struct HeavyHardpoint : RailHardpoint {
 // read, or nullptr when the data database has none (a loader then has nothing to copy).
 const WeaponDataRow* selectWeaponData(int weaponId);
 
-// The weapon loaders' GameData. Tests reset it by assigning a fresh GameData.
-GameData& weaponLoaderGameData();
+// Empties the weapon loaders' static-data cache, as at start-up.
+void resetWeaponLoaderState();

@@ -1,5 +1,7 @@
 #include "model/mission.h"
 
+#include "data/game_data.h"
+
 #include <array>
 
 namespace {
@@ -11,8 +13,8 @@ constexpr std::array<const char*, 5> kStateNames = {"In Progress", "Partially Co
 
 }  // namespace
 
-GameData& missionGameData() {
-    return missionData;
+void resetMissionState() {
+    missionData = GameData();
 }
 
 bool Mission::loadFromMissionData(int missionId) {

@@ -4,8 +4,6 @@
 
 #include <string>
 
-#include "data/game_data.h"
-
 class Mission {
   public:
     Mission() = default;
@@ -76,5 +74,5 @@ class Mission {
     int Mission_State = 0;  // 0 In Progress, 1 Partially Completed, 2 Completed, 3 Closed, 4 Failed
 };
 
-// The mission module's own static-data cache. Tests reset it by assigning a fresh GameData.
-GameData& missionGameData();
+// Empties the mission module's static-data cache, as at start-up.
+void resetMissionState();

@@ -80,8 +80,8 @@ bool queryEquipment(int id) {
 
 }  // namespace
 
-GameData& defenseGameData() {
-    return defenseData;
+void resetDefenseState() {
+    defenseData = GameData();
 }
 
 // --- PlanetDefense ---
@@ -176,6 +176,13 @@ void Planet::adjustCurrentPop(std::int64_t amount, std::string_view mode) {
 
 void Planet::adjustMaxPop(std::int64_t amount, std::string_view mode) {
     applyAdjustment(Max_Pop, amount, mode);
+}
+
+std::array<int, 9> Planet::rollPlunder() const {
+    std::array<int, 9> amounts{};
+    rollPlunder(amounts[0], amounts[1], amounts[2], amounts[3], amounts[4], amounts[5], amounts[6],
+                amounts[7], amounts[8]);
+    return amounts;
 }
 
 void Planet::rollPlunder(int& xarn, int& rubies, int& diamonds, int& draconic, int& lithium, int& platinum,

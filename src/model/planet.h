@@ -3,12 +3,12 @@
 // each filled from an Equipment_Data row. Its asteroid belts are in asteroid_belt.h.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "data/game_data.h"
 #include "model/asteroid_belt.h"
 #include "model/damage_effect.h"
 
@@ -84,6 +84,9 @@ class Planet {
     // between the bands writes nothing, so callers start the amounts at 0.
     void rollPlunder(int& xarn, int& rubies, int& diamonds, int& draconic, int& lithium, int& platinum,
                      int& uranium, int& plutonium, int& nuclearWaste) const;
+    // The same rolls as one amount per resource, in the order of the resource table (all 0
+    // between the bands).
+    std::array<int, 9> rollPlunder() const;
 
     // Rolls 0 to 10 belts, each with up to 3 to 15 asteroids, named after the planet.
     void generateAsteroidBelts();
@@ -120,6 +123,5 @@ class Planet {
     int beltCount = 0;  // belts of the last generation
 };
 
-// The planetary defense and shield module's own static-data cache. Tests reset it by assigning a
-// fresh GameData.
-GameData& defenseGameData();
+// Empties the static-data cache of the defense and shield loaders, as at start-up.
+void resetDefenseState();

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "data/game_data.h"
 #include "model/adjust.h"
+#include "model/hardpoint_lists.h"
 
 namespace {
 
@@ -84,6 +86,10 @@ std::string damageTypeAt(const std::vector<Kind>& list, int i) {
 
 GameData& shipGameData() {
     return shipModule;
+}
+
+void resetShipState() {
+    shipModule = GameData();
 }
 
 // --- Building and copying ---
@@ -201,75 +207,48 @@ int Ship::removeExpiredDamageEffects() {
 // --- Hardpoints ---
 
 void Ship::createEmptyHardpoints() {
-    appendEmptyHardpoints(laserHardpoints, LB, "laser");
-    appendEmptyHardpoints(missileHardpoints, MT, "missile");
-    appendEmptyHardpoints(bombHardpoints, BH, "bomb");
-    appendEmptyHardpoints(railHardpoints, RM, "rail");
-    appendEmptyHardpoints(heavyHardpoints, HWB, "heavy");
+    forEachHardpointList(*this, [this](const HardpointKindInfo& info, auto& list) {
+        appendEmptyHardpoints(list, this->*info.hullCount, std::string(info.type));
+    });
 }
 
 bool Ship::installWeapon(int weaponId, const std::string& type) {
-    if (type == "laser") {
-        return installIntoFirstEmpty(laserHardpoints, weaponId, "", ULB);
+    const HardpointKindInfo* kind = hardpointKindOfType(type);
+    if (kind == nullptr) {
+        return false;
     }
-    if (type == "mining laser") {
-        return installIntoFirstEmpty(laserHardpoints, weaponId, type, ULB);
-    }
-    if (type == "missile") {
-        return installIntoFirstEmpty(missileHardpoints, weaponId, "", UMT);
-    }
-    if (type == "bomb") {
-        return installIntoFirstEmpty(bombHardpoints, weaponId, "", UBH);
-    }
-    if (type == "rail") {
-        return installIntoFirstEmpty(railHardpoints, weaponId, "", URM);
-    }
-    if (type == "heavy") {
-        return installIntoFirstEmpty(heavyHardpoints, weaponId, "", UHWB);
-    }
-    return false;
+    // A mining laser takes a laser bank and marks it as a mining laser.
+    const std::string retypeTo = type == "mining laser" ? type : "";
+    bool installed = false;
+    visitHardpointList(*this, kind->kind, [&](const HardpointKindInfo& info, auto& list) {
+        installed = installIntoFirstEmpty(list, weaponId, retypeTo, this->*info.inUse);
+    });
+    return installed;
 }
 
 void Ship::appendLoadedHardpoint(int number, int weaponId, const std::string& type) {
-    if (type == "laser" || type == "mining laser") {
-        appendLoaded(laserHardpoints, number, weaponId, type);
-    } else if (type == "missile") {
-        appendLoaded(missileHardpoints, number, weaponId, type);
-    } else if (type == "bomb") {
-        appendLoaded(bombHardpoints, number, weaponId, type);
-    } else if (type == "rail") {
-        appendLoaded(railHardpoints, number, weaponId, type);
-    } else if (type == "heavy") {
-        appendLoaded(heavyHardpoints, number, weaponId, type);
+    if (const HardpointKindInfo* kind = hardpointKindOfType(type)) {
+        visitHardpointList(*this, kind->kind, [&](const HardpointKindInfo&, auto& list) {
+            appendLoaded(list, number, weaponId, type);
+        });
     }
 }
 
 void Ship::applyEmPulse(int turns) {
     empTurns = turns;
     SPoints = 0.0f;
-    togglePulse(laserHardpoints, LB, turns);
-    togglePulse(missileHardpoints, MT, turns);
-    togglePulse(bombHardpoints, BH, turns);
-    togglePulse(railHardpoints, RM, turns);
-    togglePulse(heavyHardpoints, HWB, turns);
+    forEachHardpointList(*this, [this, turns](const HardpointKindInfo& info, auto& list) {
+        togglePulse(list, this->*info.hullCount, turns);
+    });
     empDisabled = true;
 }
 
 int Ship::getHardpointCount(int kind) const {
-    switch (kind) {
-        case kLaserKind:
-            return static_cast<int>(laserHardpoints.size());
-        case kMissileKind:
-            return static_cast<int>(missileHardpoints.size());
-        case kBombKind:
-            return static_cast<int>(bombHardpoints.size());
-        case kRailKind:
-            return static_cast<int>(railHardpoints.size());
-        case kHeavyKind:
-            return static_cast<int>(heavyHardpoints.size());
-        default:
-            return 0;
-    }
+    int count = 0;
+    visitHardpointList(*this, kind, [&count](const HardpointKindInfo&, const auto& list) {
+        count = static_cast<int>(list.size());
+    });
+    return count;
 }
 
 std::string Ship::getLaserDamageType(int i) const {

@@ -11,11 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "data/game_data.h"
 #include "model/damage_effect.h"
 #include "model/hardpoint.h"
 #include "model/spread_entry.h"
 #include "model/stored_item.h"
+
+class GameData;
 
 // Weapon kinds by number, as `Ship::getHardpointCount` and the fire code know them.
 enum WeaponKind : int {
@@ -248,5 +249,7 @@ class Ship {
     int unitsKeptOfTooMany(int units, float unitSize, bool allowPartial, const std::string& name);
 };
 
-// The ship and cargo module's GameData. Tests reset it by assigning a fresh GameData.
+// The ship and cargo module's GameData.
 GameData& shipGameData();
+// Empties it, as at start-up.
+void resetShipState();

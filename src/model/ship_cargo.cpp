@@ -4,6 +4,7 @@
 #include <ostream>
 #include <utility>
 
+#include "data/game_data.h"
 #include "model/adjust.h"
 #include "model/ship.h"
 #include "platform/console.h"

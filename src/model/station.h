@@ -42,17 +42,6 @@ class Station {
     // call it right before they compare, so the figure is never stale.
     float recountStorageInUse();
 
-    // --- Defined with the station services ---
-    // Offers to sell the space `needed`; true when some was bought and added to the capacity.
-    bool buyStorageSpace(float needed);
-    // Flies or stores a bought ship (shipId, stored true), or runs the menu that moves a ship
-    // between the storage and the cargo hold (0, false, false). True when it went through.
-    bool exchangeShip(int shipId, bool stored, bool use);
-    // Moves units of the chosen stored entry into the player's cargo hold; true when moved.
-    bool moveStoredItemToCargo();
-    // Takes n units from storage entry `index`; an entry with n units or fewer goes.
-    void removeStoredUnits(int index, int n);
-
     // --- The player's storage here ---
     std::vector<StoredItem> storage;
 

@@ -4,9 +4,7 @@
 #include <iterator>
 
 #include "data/bug_report.h"
-#include "data/database.h"
-#include "data/message_catalogue.h"
-#include "platform/console.h"
+#include "data/reset.h"
 
 std::ostream& operator<<(std::ostream& out, const LoggedReport& report) {
     return out << "{" << report.code << " / " << report.description << " / line " << report.line << "}";
@@ -35,16 +33,6 @@ std::vector<LoggedReport> loggedReports() {
     return reports;
 }
 
-void DataLayerTest::SetUp() {
-    workDir_ = std::make_unique<TempWorkDir>();
-    platform::useStreams(noInput_, console_);
-    resetDatabases();
-    resetBugReport();
-    menuGameData() = GameData();
-}
-
-void DataLayerTest::TearDown() {
-    resetDatabases();
-    platform::useStandardStreams();
-    workDir_.reset();
+void DataLayerTest::resetModuleState() {
+    resetDataAccess();
 }

@@ -3,15 +3,12 @@
 // console captured and the layer's globals at their start-up state.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <sstream>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "support/fixture_database.h"
-#include "support/temp_dir.h"
+#include "support/sandbox_test.h"
 
 // One report of "./HB_Log.txt" as the player would read it.
 struct LoggedReport {
@@ -30,16 +27,7 @@ std::vector<LoggedReport> loggedReports();
 // The log's bytes ("" when there is none).
 std::string logText();
 
-class DataLayerTest : public ::testing::Test {
+class DataLayerTest : public SandboxTest {
   protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // What the layer printed so far (the "1"/"0" lines of its reports).
-    std::string console() const { return console_.str(); }
-
-  private:
-    std::unique_ptr<TempWorkDir> workDir_;
-    std::istringstream noInput_;
-    std::ostringstream console_;
+    void resetModuleState() override;
 };

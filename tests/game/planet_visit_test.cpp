@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "game/planet_status.h"
 #include "game/planet_visit.h"
 #include "model/globals.h"
 #include "platform/console.h"
 #include "platform/dice.h"
 #include "play_fixture.h"
+#include "shell/planet_status.h"
 #include "support/game_process.h"
 
 namespace {

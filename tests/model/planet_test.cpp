@@ -135,6 +135,9 @@ TEST(PlanetPlunder, OneRollPerAmountXarnFirst) {
     const std::array<int, 9> amounts = plunder(planet, 0);
     // (roll % 6541 + 50) x 0.92, cut to a whole number.
     EXPECT_EQ(amounts, (std::array<int, 9>{46, 138, 230, 322, 414, 506, 598, 690, 782}));
+    // The one-list form rolls the same way, in the same order.
+    platform::scriptRolls({0, 100, 200, 300, 400, 500, 600, 700, 6541 + 800});
+    EXPECT_EQ(planet.rollPlunder(), amounts);
     platform::resetDice();
 }
 

@@ -1,48 +1,14 @@
 #include "records_fixture.h"
 
-#include "data/bug_report.h"
-#include "data/database.h"
-#include "data/message_catalogue.h"
-#include "model/asteroid_belt.h"
-#include "model/character.h"
-#include "model/globals.h"
-#include "model/mission.h"
-#include "model/planet.h"
-#include "platform/console.h"
-#include "platform/dice.h"
+#include "model/reset.h"
 
 void RecordsDataTest::SetUp() {
-    workDir_ = std::make_unique<TempWorkDir>();
-    platform::useStreams(noInput_, console_);
-    platform::resetDice();
-    resetDatabases();
-    resetBugReport();
-    resetCaches();
+    SandboxTest::SetUp();
     createDataTables();
 }
 
-void RecordsDataTest::TearDown() {
-    resetDatabases();
-    resetBugReport();
-    resetCaches();
-    resetGlobalObjects();
-    platform::resetDice();
-    platform::useStandardStreams();
-    workDir_.reset();
-}
-
-void RecordsDataTest::resetCaches() {
-    missionGameData() = GameData();
-    characterGameData() = GameData();
-    defenseGameData() = GameData();
-    beltGameData() = GameData();
-    menuGameData() = GameData();
-}
-
-std::string RecordsDataTest::takeConsole() {
-    std::string text = console_.str();
-    console_.str("");
-    return text;
+void RecordsDataTest::resetModuleState() {
+    resetRecords();
 }
 
 void RecordsDataTest::addMessage(int id, const std::string& text) {

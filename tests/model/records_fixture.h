@@ -4,19 +4,15 @@
 // records' static-data caches empty.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <sstream>
 #include <string>
 
 #include "support/fixture_database.h"
-#include "support/temp_dir.h"
+#include "support/sandbox_test.h"
 
-class RecordsDataTest : public ::testing::Test {
+class RecordsDataTest : public SandboxTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
+    void resetModuleState() override;
 
     // Rows of the data database; the columns the records do not read get fillers.
     void addMessage(int id, const std::string& text);
@@ -26,15 +22,4 @@ class RecordsDataTest : public ::testing::Test {
     void addOre(int id, const std::string& name, float unitSize, float baseValue);
     void addShip(int id, const std::string& name);
     void addWeapon(int id, const std::string& name);
-
-    // What the code under test printed so far; `takeConsole` also empties it.
-    std::string console() const { return console_.str(); }
-    std::string takeConsole();
-
-  private:
-    void resetCaches();
-
-    std::unique_ptr<TempWorkDir> workDir_;
-    std::istringstream noInput_;
-    std::ostringstream console_;
 };

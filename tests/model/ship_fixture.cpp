@@ -1,31 +1,14 @@
 #include "ship_fixture.h"
 
-#include "data/database.h"
-#include "model/hardpoint.h"
-#include "model/ship.h"
-#include "platform/console.h"
+#include "model/reset.h"
 
 void ShipDataTest::SetUp() {
-    workDir_ = std::make_unique<TempWorkDir>();
-    platform::useStreams(noInput_, console_);
-    resetDatabases();
-    shipGameData() = GameData();
-    weaponLoaderGameData() = GameData();
+    SandboxTest::SetUp();
     createDataTables();
 }
 
-void ShipDataTest::TearDown() {
-    resetDatabases();
-    shipGameData() = GameData();
-    weaponLoaderGameData() = GameData();
-    platform::useStandardStreams();
-    workDir_.reset();
-}
-
-std::string ShipDataTest::takeConsole() {
-    std::string text = console_.str();
-    console_.str("");
-    return text;
+void ShipDataTest::resetModuleState() {
+    resetRecords();
 }
 
 void ShipDataTest::addShipRow(int id, const std::string& name, const std::string& shipClass, int LB, int MT,

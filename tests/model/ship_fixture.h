@@ -3,14 +3,10 @@
 // with the console captured and the ship and weapon caches as at start-up.
 #pragma once
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <sstream>
 #include <string>
 
 #include "support/fixture_database.h"
-#include "support/temp_dir.h"
+#include "support/sandbox_test.h"
 
 // A Weapon_Data row; the defaults make a plain laser.
 struct WeaponRowValues {
@@ -32,10 +28,10 @@ struct WeaponRowValues {
     std::string damageType = "piercing1";
 };
 
-class ShipDataTest : public ::testing::Test {
+class ShipDataTest : public SandboxTest {
   protected:
     void SetUp() override;
-    void TearDown() override;
+    void resetModuleState() override;
 
     // Rows of the data database. Columns without an argument (description, prices, unused
     // columns) get fillers.
@@ -44,13 +40,4 @@ class ShipDataTest : public ::testing::Test {
     void addWeaponRow(const WeaponRowValues& row);
     void addResourceRow(int id, const std::string& name, float unitSize);
     void addEquipmentRow(int id, const std::string& name, float unitSize);
-
-    // What the code under test printed so far; `takeConsole` also empties it.
-    std::string console() const { return console_.str(); }
-    std::string takeConsole();
-
-  private:
-    std::unique_ptr<TempWorkDir> workDir_;
-    std::istringstream noInput_;
-    std::ostringstream console_;
 };

@@ -4,6 +4,8 @@
 
 #include "model/globals.h"
 
+#include "data/game_data.h"
+
 namespace {
 
 TEST(GameWorldRecord, StartsEmptyWithFifteenPlanetsAndTwentyFiveStationsNearby) {

@@ -26,6 +26,10 @@ void runOnDataDatabase(const std::string& sql) {
     ASSERT_EQ(result, SQLITE_OK) << error << "\nin: " << sql;
 }
 
+void replaceDataRows(const std::string& table, const std::string& values) {
+    runOnDataDatabase("DELETE FROM " + table + "; INSERT INTO " + table + " VALUES " + values + ";");
+}
+
 std::string quoted(const std::string& text) {
     return "'" + text + "'";
 }

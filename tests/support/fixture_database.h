@@ -12,5 +12,8 @@ void createDataTables();
 // on an SQL error.
 void runOnDataDatabase(const std::string& sql);
 
+// Replaces the rows of `table` with `values`, the text of an SQL VALUES list.
+void replaceDataRows(const std::string& table, const std::string& values);
+
 // `text` as an SQL text literal; fixture texts hold no quote of their own.
 std::string quoted(const std::string& text);

@@ -1,4 +1,4 @@
-#include "game/menu.h"
+#include "shell/menu.h"
 
 #include <ostream>
 

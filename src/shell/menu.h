@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "game/menu_state.h"
+#include "shell/menu_state.h"
 
 // Message 5 of the catalogue: the notice for a choice a menu does not offer.
 inline constexpr int kInvalidOptionMessage = 5;

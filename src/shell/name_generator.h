@@ -5,8 +5,6 @@
 
 #include <string>
 
-#include "data/game_data.h"
-
 class NameGenerator {
   public:
     // A fresh one- or two-word name; `kind` is the sort of name asked for ("Humanoid").
@@ -40,9 +38,8 @@ class NameGenerator {
     void buildWord(std::string& word);
 };
 
-// The generator the whole game draws its names from. Tests reset it by assigning a fresh one.
+// The generator the whole game draws its names from.
 NameGenerator& nameGenerator();
 
-// The name generator's own static-data cache (Name_DB). Tests reset it by assigning a fresh
-// GameData.
-GameData& nameGeneratorGameData();
+// The generator and its own static-data cache (Name_DB) back to their start-up state.
+void resetNameGeneratorState();

@@ -1,4 +1,4 @@
-#include "game/name_generator.h"
+#include "shell/name_generator.h"
 
 #include <cctype>
 
@@ -76,6 +76,7 @@ NameGenerator& nameGenerator() {
     return generator;
 }
 
-GameData& nameGeneratorGameData() {
-    return nameData;
+void resetNameGeneratorState() {
+    generator = NameGenerator();
+    nameData = GameData();
 }

@@ -1,12 +1,12 @@
-#include "game/planet_status.h"
+#include "shell/planet_status.h"
 
 #include <cstddef>
 #include <ostream>
 #include <vector>
 
-#include "game/menu.h"
-#include "game/screen_figures.h"
 #include "platform/console.h"
+#include "shell/menu.h"
+#include "shell/screen_figures.h"
 
 namespace {
 

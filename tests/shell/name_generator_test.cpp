@@ -1,25 +1,26 @@
-#include "game/name_generator.h"
+#include "shell/name_generator.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "generation_fixture.h"
 #include "platform/dice.h"
+#include "shell_fixture.h"
 
 namespace {
 
 // Name parts whose words show which rows were read and whether the core was lower-cased.
-class NameGeneratorTest : public GenerationTest {
+class NameGeneratorTest : public ShellTest {
   protected:
     void SetUp() override {
-        GenerationTest::SetUp();
-        replaceRows("Name_DB",
-                    "(1, 'Vor'), (2, 'Kal'), (3, 'Zen'), (4, 'Mar'), (5, 'Tor'), (6, 'Ash'), (7, 'Bel'),"
-                    "(8, 'Dra'), (42, 'Rath'), (43, 'SoRin'), (44, 'Kael'), (45, 'Dune'), (46, 'Vesk'),"
-                    "(47, 'O\xC3\x91' || 'ar'), (86, 'ek'), (87, 'os'), (88, 'ar'), (89, 'ius'), (90, 'an'),"
-                    "(91, 'eth'), (92, 'ul'), (93, 'ix'), (94, 'or'), (95, 'En')");
+        ShellTest::SetUp();
+        replaceDataRows(
+            "Name_DB",
+            "(1, 'Vor'), (2, 'Kal'), (3, 'Zen'), (4, 'Mar'), (5, 'Tor'), (6, 'Ash'), (7, 'Bel'),"
+            "(8, 'Dra'), (42, 'Rath'), (43, 'SoRin'), (44, 'Kael'), (45, 'Dune'), (46, 'Vesk'),"
+            "(47, 'O\xC3\x91' || 'ar'), (86, 'ek'), (87, 'os'), (88, 'ar'), (89, 'ius'), (90, 'an'),"
+            "(91, 'eth'), (92, 'ul'), (93, 'ix'), (94, 'or'), (95, 'En')");
     }
 };
 
@@ -127,7 +128,7 @@ TEST_F(NameGeneratorTest, NothingOfOneNameCarriesIntoTheNext) {
 }
 
 // The built content must hold every part the rolls can reach.
-class NameContentTest : public GenerationTest {};
+class NameContentTest : public ShellTest {};
 
 TEST_F(NameContentTest, EveryReachablePartIsInTheBuiltData) {
     NameGenerator& generator = nameGenerator();
