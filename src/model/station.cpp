@@ -34,3 +34,15 @@ float Station::recountStorageInUse() {
     storageInUse = spaceTaken(storage);
     return storageInUse;
 }
+
+void Station::removeStoredUnits(int index, int n) {
+    if (index < 0 || static_cast<std::size_t>(index) >= storage.size()) {
+        return;
+    }
+    StoredItem& entry = storage[static_cast<std::size_t>(index)];
+    if (n < entry.IAmount) {
+        entry.adjustIAmount(n, "sub");
+    } else {
+        storage.erase(storage.begin() + index);
+    }
+}

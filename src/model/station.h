@@ -42,6 +42,10 @@ class Station {
     // call it right before they compare, so the figure is never stale.
     float recountStorageInUse();
 
+    // Takes n units from storage entry `index`: fewer than it holds lower its quantity, otherwise
+    // the entry goes and the later ones move up. An index outside the storage changes nothing.
+    void removeStoredUnits(int index, int n);
+
     // --- The player's storage here ---
     std::vector<StoredItem> storage;
 

@@ -111,3 +111,32 @@ TEST(StationRecord, CopyIsDeep) {
 }
 
 }  // namespace
+
+TEST(StationRecord, RemovingUnitsLowersTheQuantityOrTakesTheEntry) {
+    struct Case {
+        int index;
+        int units;
+        std::vector<int> quantitiesLeft;  // of the entries holding 5, 1 and 3 units
+    };
+    const Case cases[] = {
+        {0, 2, {3, 1, 3}},  // fewer than it holds
+        {0, 5, {1, 3}},     // exactly what it holds: the later entries move up
+        {0, 9, {1, 3}},     // more than it holds
+        {1, 1, {5, 3}},
+        {2, 0, {5, 1, 3}},  // nothing taken from a stack of three
+        {3, 1, {5, 1, 3}},  // no such entry
+        {-1, 1, {5, 1, 3}},
+    };
+    for (const Case& c : cases) {
+        Station station;
+        station.addStoredItem(1, 5, false, "Weapon", 1.0f);
+        station.addStoredItem(2, 1, false, "Resource", 1.0f);
+        station.addStoredItem(3, 3, false, "Ore", 1.0f);
+        station.removeStoredUnits(c.index, c.units);
+        std::vector<int> left;
+        for (const StoredItem& item : station.storage) {
+            left.push_back(item.IAmount);
+        }
+        EXPECT_EQ(left, c.quantitiesLeft) << "entry " << c.index << ", " << c.units << " units";
+    }
+}
