@@ -75,7 +75,12 @@ void AsteroidBelt::generateAsteroids() {
 
     while (!BFull) {
         const std::size_t countBefore = asteroids.size();
-        rollAsteroid(lastVolume);
+        // A belt whose ore has no data row is full at once: every further roll would ask for the
+        // row again and log the failure again (a data file without its ore table).
+        if (rollAsteroid(lastVolume) == RollOutcome::OreRowMissing) {
+            BFull = true;
+            break;
+        }
 
         // An asteroid that takes the belt past its capacity goes again; the rolling goes on.
         if (usedVolume > BSize) {
@@ -97,12 +102,12 @@ void AsteroidBelt::generateAsteroids() {
     }
 }
 
-void AsteroidBelt::rollAsteroid(float& volume) {
+AsteroidBelt::RollOutcome AsteroidBelt::rollAsteroid(float& volume) {
     const int sizeRoll = platform::rand();
     const float size = static_cast<float>(sizeRoll) / 668.7143f + 1.0f;
     const SizeBand band = bandOfSize(size);
     if (band == SizeBand::None) {
-        return;
+        return RollOutcome::Rolled;
     }
 
     // Each band has its own three ores and its own scale from the ore's base value to a volume.
@@ -125,12 +130,12 @@ void AsteroidBelt::rollAsteroid(float& volume) {
 
     beltData.queryTable(oreId, "Ore", kSelectFromMode);
     if (!beltData.foundRow() || beltData.oreRows.empty()) {
-        return;
+        return RollOutcome::OreRowMissing;
     }
     const OreDataRow& ore = beltData.oreRows.front();
     // The ore left is the volume over the ore's unit size, which must be a real size.
     if (!(ore.unitSize > 0.0f)) {
-        return;
+        return RollOutcome::Rolled;
     }
 
     const float value = ore.asteroidSizeBase * valueFactor;
@@ -148,6 +153,7 @@ void AsteroidBelt::rollAsteroid(float& volume) {
     const int x = platform::rand() % 41 - 10;
     addAsteroid(oreId, x, y, z, ore.name, ore.asteroidOreName, ore.description, volume,
                 volume / ore.unitSize);
+    return RollOutcome::Rolled;
 }
 
 void AsteroidBelt::removeNeighbourDuplicates() {

@@ -40,7 +40,8 @@ class AsteroidBelt {
     void initWithMaxCount(const std::string& BName, float BSize, bool BFull, int maxCount);
 
     // Rolls asteroids until the belt is full: it holds `maxCount` asteroids, its used volume
-    // equals its capacity exactly, or a long run of rolls in a row has found nothing that fits.
+    // equals its capacity exactly, a long run of rolls in a row has found nothing that fits, or
+    // the ore rolled has no data row (a broken data file).
     void generateAsteroids();
 
     void addAsteroid(int AOID, int XPos, int YPos, int ZPos, const std::string& AName,
@@ -59,9 +60,12 @@ class AsteroidBelt {
     int lastOreId = 0;        // ore of the last asteroid rolled
 
   private:
+    enum class RollOutcome { Rolled, OreRowMissing };
+
     // Rolls one asteroid into the belt and leaves its volume in `volume`. A roll between the size
-    // bands, or an ore without a usable data row, adds nothing and leaves `volume` as it was.
-    void rollAsteroid(float& volume);
+    // bands, an ore whose unit size is no real size, or an ore without a data row adds nothing and
+    // leaves `volume` as it was; only the missing row is told apart.
+    RollOutcome rollAsteroid(float& volume);
     void removeNeighbourDuplicates();
 };
 

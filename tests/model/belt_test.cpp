@@ -1,6 +1,6 @@
 // Asteroid belts: filling a belt with scripted dice over a small table of ores, the bound that
-// ends a belt nothing fits in, a planet's belts with their names and announcements, and restored
-// belts.
+// ends a belt nothing fits in, a belt whose ore row is missing, a planet's belts with their names and
+// announcements, and restored belts.
 
 #include <gtest/gtest.h>
 
@@ -180,20 +180,16 @@ TEST_F(BeltFillingTest, BeltNothingFitsInEndsFull) {
         const char* what;
         float unitSize;
         float baseValue;
-        bool withOres;
     };
     const std::vector<Case> cases = {
-        {"every asteroid too large", 2.0f, 1.0e7f, true},
-        {"ore without a unit size", 0.0f, 100.0f, true},
-        {"no ore rows", 2.0f, 100.0f, false},
+        {"every asteroid too large", 2.0f, 1.0e7f},
+        {"ore without a unit size", 0.0f, 100.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         runOnDataDatabase("DELETE FROM Resource_Data");
-        if (c.withOres) {
-            for (int id = 31; id <= 39; ++id) {
-                addOre(id, "Ore", c.unitSize, c.baseValue);
-            }
+        for (int id = 31; id <= 39; ++id) {
+            addOre(id, "Ore", c.unitSize, c.baseValue);
         }
         platform::resetDice();
         AsteroidBelt belt;
@@ -201,6 +197,44 @@ TEST_F(BeltFillingTest, BeltNothingFitsInEndsFull) {
         belt.generateAsteroids();
         EXPECT_TRUE(belt.BFull);
         EXPECT_TRUE(belt.asteroids.empty());
+    }
+}
+
+TEST_F(BeltFillingTest, BeltWhoseOreRowIsMissingIsFullAtOnce) {
+    // Each further roll would look for the row again; a broken data file must not make a belt
+    // roll (and log a failed query) a thousand times. Once the scripted rolls are used, the next
+    // roll must be the generator's first: the belt rolled nothing more.
+    platform::resetDice();
+    const int generatorsFirstRoll = platform::rand();
+    struct Case {
+        const char* what;
+        const char* deletion;
+        std::vector<int> rolls;
+        std::size_t asteroidsKept;
+    };
+    std::vector<int> smallThenOre35 = rollsOf({{kSmallest, 0, 0, 1, 1, 1}});
+    smallThenOre35.insert(smallThenOre35.end(), {kSmallestMedium, 1, 0});  // no position for ore 35
+    const std::vector<Case> cases = {
+        {"one ore missing, after an asteroid", "DELETE FROM Resource_Data WHERE ID = 35", smallThenOre35, 1},
+        {"no ore rows at all", "DELETE FROM Resource_Data", {kSmallest, 0, 0}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        runOnDataDatabase(c.deletion);
+        platform::resetDice();
+        platform::scriptRolls(c.rolls);
+        AsteroidBelt belt;
+        belt.initWithMaxCount("Broken Belt", kRoomForAll, false, 5);
+        belt.generateAsteroids();
+
+        EXPECT_EQ(platform::scriptedRollsLeft(), 0u);
+        EXPECT_EQ(platform::rand(), generatorsFirstRoll) << "the belt rolled on";
+        EXPECT_TRUE(belt.BFull);
+        ASSERT_EQ(belt.asteroids.size(), c.asteroidsKept) << "the asteroids rolled before stay";
+        if (c.asteroidsKept == 1) {
+            EXPECT_EQ(belt.asteroids[0].AOID, 31);
+            EXPECT_NEAR(belt.usedVolume, smallVolume(31), 0.001f);
+        }
     }
 }
 
