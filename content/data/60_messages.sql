@@ -106,7 +106,7 @@ INSERT INTO Msg_Data (ID, Message) VALUES
 (2015, 'Your bounty has been paid.'),
 (2016, 'You have not earned any bounty for this mission yet.'),
 (2017, 'No saved game was found.'),
-(2018, 'The saved game could not be read. Details have been written to the log.'),
+(2018, 'The saved game could not be read. If the log could be written, it holds the details.'),
 (2019, 'That weapon spread is empty or does not exist.'),
 (2020, 'This ship cannot keep any weapon spreads.'),
 (2021, 'No bombs are installed.'),

@@ -116,6 +116,8 @@ const std::vector<MessageRule> kMessageRules = {
     {2001, "printed up to twice in a row right before a menu: ends with one blank", endsWithOneBlank},
     {2007, "storing may still be declined and refunded, so nothing is said stored",
      [](const std::string& t) { return !mentions(t, "stor"); }},
+    {2018, "printed also when the log cannot be written (a read-only folder): claims no log written",
+     [](const std::string& t) { return !mentions(t, "been written") && !mentions(t, "were written"); }},
     {2019, "a random pick or another screen may follow, so nothing is said about it",
      [](const std::string& t) { return !mentions(t, "random") && !mentions(t, "instead"); }},
     {2020, "a random pick or another screen may follow, so nothing is said about it",
