@@ -10,6 +10,9 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -20,10 +23,42 @@ void closeIfOpen(int& fd) {
     }
 }
 
+// The environment of this process, with `searchedFirst` put in front of the PATH.
+std::vector<std::string> environmentSearching(const std::filesystem::path& searchedFirst) {
+    std::vector<std::string> variables;
+    bool pathSeen = false;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        std::string entry = *variable;
+        if (!searchedFirst.empty() && entry.rfind("PATH=", 0) == 0) {
+            entry = "PATH=" + searchedFirst.string() + ":" + entry.substr(5);
+            pathSeen = true;
+        }
+        variables.push_back(std::move(entry));
+    }
+    if (!searchedFirst.empty() && !pathSeen) {
+        variables.push_back("PATH=" + searchedFirst.string());
+    }
+    return variables;
+}
+
 }  // namespace
 
 GameRun runGameBinary(const std::string& input, const std::filesystem::path& workingFolder,
                       std::chrono::milliseconds timeout) {
+    return runProgram(HB_GAME_BINARY, input, workingFolder, timeout);
+}
+
+GameRun runProgram(const std::filesystem::path& program, const std::string& input,
+                   const std::filesystem::path& workingFolder, std::chrono::milliseconds timeout,
+                   const std::filesystem::path& searchedFirst) {
+    // Made before the fork: the child only swaps its descriptors and starts the program.
+    const std::string programPath = program.string();
+    std::vector<std::string> variables = environmentSearching(searchedFirst);
+    std::vector<char*> environment;
+    for (std::string& variable : variables) {
+        environment.push_back(variable.data());
+    }
+    environment.push_back(nullptr);
     int toChild[2];
     int fromChild[2];
     int errorsFromChild[2];
@@ -45,7 +80,8 @@ GameRun runGameBinary(const std::string& input, const std::filesystem::path& wor
         if (chdir(workingFolder.c_str()) != 0) {
             _exit(126);
         }
-        execl(HB_GAME_BINARY, HB_GAME_BINARY, static_cast<char*>(nullptr));
+        char* arguments[] = {const_cast<char*>(programPath.c_str()), nullptr};
+        execve(programPath.c_str(), arguments, environment.data());
         _exit(127);
     }
     close(toChild[0]);

@@ -16,6 +16,12 @@ struct GameRun {
 GameRun runGameBinary(const std::string& input, const std::filesystem::path& workingFolder,
                       std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
+// Runs another program the same way (the `play` script, say); when `searchedFirst` is given, the
+// programs in it are found before those on the PATH, so a test can stand in for a tool.
+GameRun runProgram(const std::filesystem::path& program, const std::string& input,
+                   const std::filesystem::path& workingFolder, std::chrono::milliseconds timeout,
+                   const std::filesystem::path& searchedFirst = {});
+
 // The text of a catalogue message in the built data file, so checks follow the content as written.
 std::string catalogueMessage(int id);
 

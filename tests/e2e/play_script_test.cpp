@@ -1,0 +1,96 @@
+// The `play` script, run from a copy in a fresh folder with a stand-in for cmake, so no real
+// build is made: what it says while it builds, what it shows when the build fails, and where it
+// starts the game.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "support/game_process.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kBuildingNotice = "Building the game (the first time takes a while)...\n";
+
+// A cmake that prints what a build prints and, when it succeeds, leaves in the build folder a
+// game that says where it runs and the two database files.
+std::string standInCmake(bool configureFails, bool buildFails) {
+    std::string script = "#!/bin/sh\n";
+    script += "if [ \"$1\" != --build ]; then\n";
+    script += "    echo '-- Configuring the build'\n";
+    script += configureFails ? "    echo 'CMake Error: no compiler' >&2; exit 1\n" : "    exit 0\n";
+    script += "fi\n";
+    script += "echo '[ 50%] Building CXX object main.cpp.o'\n";
+    if (buildFails) {
+        script += "echo \"main.cpp:3:1: error: expected ';'\" >&2\nexit 2\n";
+    } else {
+        script += "printf '#!/bin/sh\\necho \"the game runs in $(pwd)\"\\n' > \"$2/helix_bastion\"\n";
+        script += "chmod +x \"$2/helix_bastion\"\n";
+        script += ": > \"$2/hbDatabase.sqlite\"\n: > \"$2/hbSave.sqlite\"\n";
+    }
+    return script;
+}
+
+class PlayScript : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        fs::copy_file(HB_PLAY_SCRIPT, checkout / "play");
+        fs::create_directory(tools);
+        fs::create_directory(checkout / "build");
+    }
+
+    GameRun play(bool configureFails, bool buildFails) {
+        std::ofstream(tools / "cmake") << standInCmake(configureFails, buildFails);
+        fs::permissions(tools / "cmake", fs::perms::owner_all);
+        GameRun run = runProgram(checkout / "play", "", checkout, std::chrono::seconds(30), tools);
+        EXPECT_FALSE(run.timedOut);
+        return run;
+    }
+
+    TempFolder temp;
+    const fs::path checkout = temp.path();
+    const fs::path tools = checkout / "stand-ins";
+};
+
+TEST_F(PlayScript, ABuildThatWorksSaysOneLineAndStartsTheGameInRun) {
+    const GameRun run = play(false, false);
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_EQ(run.errors, kBuildingNotice) << "the build's own lines are shown only when it fails";
+    EXPECT_EQ(run.output, "the game runs in " + (checkout / "run").string() + "\n");
+    EXPECT_TRUE(fs::exists(checkout / "run" / "hbDatabase.sqlite"));
+    EXPECT_TRUE(fs::exists(checkout / "run" / "hbSave.sqlite"));
+}
+
+TEST_F(PlayScript, AFailedBuildShowsItsErrorsAndEndsWithoutTheGame) {
+    struct Case {
+        const char* what;
+        bool configureFails;
+        std::vector<std::string> shown;
+    };
+    const std::vector<Case> cases = {
+        {"configuring fails", true, {"-- Configuring the build\n", "CMake Error: no compiler\n"}},
+        {"compiling fails",
+         false,
+         {"-- Configuring the build\n", "[ 50%] Building CXX object main.cpp.o\n",
+          "main.cpp:3:1: error: expected ';'\n"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const GameRun run = play(c.configureFails, true);
+        EXPECT_NE(run.exitStatus, 0);
+        EXPECT_EQ(run.errors.rfind(kBuildingNotice, 0), 0u) << run.errors;
+        for (const std::string& line : c.shown) {
+            EXPECT_NE(run.errors.find(line), std::string::npos) << "not shown: " << line << run.errors;
+        }
+        EXPECT_EQ(run.output, "");
+        EXPECT_FALSE(fs::exists(checkout / "run"));
+    }
+}
+
+}  // namespace
