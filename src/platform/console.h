@@ -30,8 +30,10 @@ std::string readWord();
 // Clears the screen and homes the cursor on a terminal; prints nothing into a pipe or a file.
 void clearScreen();
 
-// Prints "Press any key to continue . . . " and, on a terminal, waits for one key without echo.
-// When the input is not a terminal it only prints the text and a line end, and reads nothing.
+// Prints "Press any key to continue . . . " and, on a terminal, waits for one key without echo
+// and takes every byte the key sends; a game stopped and resumed during the wait goes on waiting
+// for the key. When the input is not a terminal it only prints the text and a line end, and
+// reads nothing.
 void pause();
 
 // Test seams: run the game against in-memory streams (neither counts as a terminal), and go back.
