@@ -17,9 +17,10 @@
 #include "model/planet.h"
 #include "platform/console.h"
 #include "platform/dice.h"
+#include "save/reset.h"
 #include "shell/menu.h"
 #include "shell/menu_state.h"
-#include "shell/reset.h"
+#include "station/reset.h"
 
 namespace {
 
@@ -232,7 +233,8 @@ int runGame() {
 }
 
 void resetGameState() {
-    resetShell();
+    resetStations();
+    resetSaves();
     resetNewGameState();
     resetTravelState();
     resetPlanetVisitState();

@@ -1,0 +1,7 @@
+#include "combat/reset.h"
+
+#include "shell/reset.h"
+
+void resetCombat() {
+    resetShell();
+}

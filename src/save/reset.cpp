@@ -1,0 +1,7 @@
+#include "save/reset.h"
+
+#include "model/reset.h"
+
+void resetSaves() {
+    resetRecords();
+}

@@ -1,0 +1,7 @@
+#include "station/reset.h"
+
+#include "combat/reset.h"
+
+void resetStations() {
+    resetCombat();
+}
