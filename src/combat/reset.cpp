@@ -1,7 +1,9 @@
 #include "combat/reset.h"
 
+#include "combat/damage_resolution.h"
 #include "shell/reset.h"
 
 void resetCombat() {
     resetShell();
+    resetFireState();
 }
