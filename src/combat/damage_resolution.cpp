@@ -7,6 +7,7 @@
 #include "combat/combat_messages.h"
 #include "combat/combatant.h"
 #include "combat/fire_selection.h"
+#include "combat/weapon_picking.h"
 #include "model/hardpoint_lists.h"
 #include "platform/dice.h"
 #include "shell/menu.h"
@@ -43,21 +44,13 @@ float rollEntryDamage() {
     return static_cast<float>(state.minDamage + roll % (state.maxDamage - state.minDamage + 1));
 }
 
-// The hardpoint an entry names in the attacker's list of its kind ("mining laser" fires from the
-// laser banks), or nullptr when the ship has no such hardpoint or the type names no kind.
-const Hardpoint* hardpointOf(const Ship& ship, const SpreadEntry& entry, WeaponKind& kind) {
-    const HardpointKindInfo* info = hardpointKindOfType(entry.weaponType);
-    if (info == nullptr) {
-        return nullptr;
+// The hardpoint an entry names and its kind; nullptr when the entry names nothing the ship has.
+const Hardpoint* firingHardpoint(const Ship& ship, const SpreadEntry& entry, WeaponKind& kind) {
+    const Hardpoint* hardpoint = hardpointOf(ship, entry);
+    if (hardpoint != nullptr) {
+        kind = hardpointKindOfType(entry.weaponType)->kind;
     }
-    kind = info->kind;
-    const Hardpoint* found = nullptr;
-    visitHardpointList(ship, kind, [&](const HardpointKindInfo&, const auto& list) {
-        if (entry.hardpointNumber >= 0 && static_cast<std::size_t>(entry.hardpointNumber) < list.size()) {
-            found = &list[static_cast<std::size_t>(entry.hardpointNumber)];
-        }
-    });
-    return found;
+    return hardpoint;
 }
 
 void takeOwnRange(const WeaponData& weapon) {
@@ -70,7 +63,7 @@ void rollShipWeaponDamage(const Combatant& attacker, const Combatant& target) {
     for (std::size_t i = 0; i < state.volleyList.size(); ++i) {
         state.entryIndex = static_cast<int>(i);
         WeaponKind kind = kLaserKind;
-        const Hardpoint* hardpoint = hardpointOf(*attacker.ship, state.volleyList[i], kind);
+        const Hardpoint* hardpoint = firingHardpoint(*attacker.ship, state.volleyList[i], kind);
         // Bombs only strike planets.
         if (hardpoint == nullptr || kind == kBombKind) {
             clearEntry();
@@ -115,7 +108,7 @@ void rollPlanetFireDamage(const Combatant& attacker, PlanetFireMode mode) {
         } else {
             WeaponKind kind = kLaserKind;
             const Hardpoint* hardpoint =
-                attacker.ship != nullptr ? hardpointOf(*attacker.ship, entry, kind) : nullptr;
+                attacker.ship != nullptr ? firingHardpoint(*attacker.ship, entry, kind) : nullptr;
             if (hardpoint == nullptr) {
                 clearEntry();
                 continue;

@@ -1,14 +1,52 @@
-// Fire selection: which of a ship's weapons fire this turn. The fire mode says what the volley
-// copies from the attacker: its current spread ("allout", "spread", "wsystem") or only the first
-// entry of its fire list, spread 9 ("single").
+// Fire selection: the player's fire menus, which turn an answer into the weapons that fire this
+// turn, and the fire mode that says what a volley copies from its attacker: the current spread
+// ("allout", "spread", "wsystem") or only the first entry of the fire list, spread 9 ("single").
 #pragma once
 
-#include "model/ship.h"
+#include <string>
 
+#include "model/character.h"
+#include "model/ship.h"
+#include "shell/menu_state.h"
+
+// --- Fire modes and volleys ---
 // Writes the mode of the first flag that is set into the fire state; with none set the mode stays.
 void setFireMode(bool allOut, bool spread, bool weaponSystem, bool single);
-
 // Fills the fire state's volley from the attacker by the fire mode: every entry of the current
 // spread (an empty volley for a current spread outside 1 to 9), the first entry of spread 9, or
 // nothing for any other mode.
 void buildFireList(const Ship& attacker);
+
+// --- The player's attack ---
+// Whether the ship has a laser, missile, rail or heavy weapon in use (bombs do not count).
+bool hasBeamWeapons(const Ship& ship);
+// Fire choice 1 all weapons, 2 a weapon spread, 3 a weapon system, 4 one weapon: asks what the
+// choice needs, fills the ship's fire list or names its spread, and sets the fire mode. False,
+// with "Cannot attack..." printed, when there is nothing to fire (and for any other choice, with
+// nothing printed).
+bool selectPlayerFire(int fireChoice, Ship& ship);
+// The player's attack on the ship `currentTarget` names: the selection, then the volley. A target
+// that names no ship of the opponent's is not attacked ("Cannot attack...").
+void playerAttack(int fireChoice, Character& player, Enemy& opponent);
+
+// --- The menus ---
+// "1) Fire all weapons" ... "4) Fire specific weapons"; 1 to 4, and 1 for a choice not offered.
+int showFireModeMenu();
+// The bombing twin: "1) Fire all bombs" ... "4) Fire specific weapons".
+int showBombFireModeMenu();
+// The stored spread to fire, on the caller's menu record: -1 when nothing can fire, 0 when no
+// spread is chosen (or the ship keeps none), otherwise the spread. It lists the spreads 1 to
+// count - 1 that hold weapons and accepts count too, never past spread 8.
+int chooseWeaponSpread(MenuState& state, const Ship& ship, int maxSpreads);
+// The weapon system to fire: 1 laser, 2 missile, 4 rail or 5 heavy, or -1 when nothing can fire.
+// A number whose kind is not installed moves on to the next kind that is.
+int chooseFireWeaponType(const Ship& ship);
+// The one laser, missile, rail or heavy weapon to fire, numbered from 1 across those lists: its
+// hardpoint number, with its kind in `typeOut` ("laser" also for a mining laser); the first one
+// for a number not listed; -1 when none is installed.
+int chooseInstalledWeapon(const Ship& ship, std::string& typeOut);
+// The same over the bombs.
+int chooseInstalledBomb(const Ship& ship, std::string& typeOut);
+
+// The fire menus' record back to its start-up state.
+void resetFireSelection();

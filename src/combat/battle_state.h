@@ -1,0 +1,73 @@
+// The battle in progress: who takes part and in which order, the targets of both sides, the
+// flags that end turns and the battle, the player's fire choices and the computer-controlled
+// turns' rolls. It is the one `BattleState` record of the game. Between battles the roster is
+// empty, `battleOver` false and `escortCount` 0; the opponent, the targets, the stored hull
+// percentages and the ransom demand keep their last values.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "model/character.h"
+#include "model/resources.h"
+
+// A participant of the battle: a commander's name (or a planetary defense's) and its initiative.
+struct RosterEntry {
+    std::string name;
+    int initiative = 0;  // the ship's MInit
+};
+
+struct BattleState {
+    // --- Participants, in turn order ---
+    std::vector<RosterEntry> roster;
+    std::string currentEntryName;  // the roster entry being handled
+    int escortCount = 0;           // enemy ships besides the leader
+    int wingmanCount = 0;          // the player's wingmen
+    int enemyCountRoll = 0;        // the last d1000 of the enemy count
+    int playerSideCount = 0;       // the counts the roster was built with
+    int enemySideCount = 0;
+
+    // --- Targets ---
+    int currentTarget = 0;  // the player's: 0 the leader, n escort n; -1 after an escape
+    int enemyTarget = 0;    // the enemy ships': 0 the player, n wingman n
+
+    // --- Turns and the end of the battle ---
+    bool battleOver = false;
+    bool retreated = false;          // an escape or retreat succeeded, on either side
+    bool turnDone = false;           // the player's turn of this round has ended
+    bool playerHasAttacked = false;  // the wingmen act from then on
+    bool escortsMayAct = false;      // the escorts act while set (from the player's first attack)
+    int finishedEscorts = 0;         // counted after the last roster entry of a round
+    int retreatRoll = 0;             // the last d100 of an escape or retreat
+    std::string result;              // "Won", "Destroyed" or "Used Clone"
+
+    // --- The player's fire choices ---
+    int menuChoice = 0;                   // the last choice of the battle menu or a fire menu
+    std::array<bool, 4> fireModeFlags{};  // all weapons, spread, weapon system, single weapon
+    std::string singleWeaponType;         // the kind of the single weapon chosen
+
+    // --- Computer-controlled turns ---
+    int actionRoll = 0;                              // the turn's d40
+    int fireModeRoll = 0;                            // the d100 that picks the weapons, or a demand's d90
+    std::array<int, 3> moreRolls{};                  // the rolls that follow in the branch taken
+    double ownHullPercent = 0.0;                     // the acting ship's hull, as last computed
+    double targetHullPercent = 0.0;                  // the player's hull, as the last enemy hail saw it
+    std::array<int, kResourceCount> ransomDemand{};  // in the order of the resource table
+};
+
+// The game's one battle record, and its reset to the start-up state.
+BattleState& battleState();
+void resetBattleState();
+
+// What every battle clears when it ends: the end and turn flags, the escort count and the roster.
+void closeBattle();
+
+// Whether a d100 escapes: 16 to 36 and 76 to 100 do (46 chances in 100).
+bool escapeSucceeds(int d100);
+// Rolls an escape into `retreatRoll`; success also sets `retreated`.
+bool rollEscape();
+
+// The enemy ship a target number names (0 the leader, n escort n), or nullptr for a number that
+// names none.
+Enemy* enemyShipAt(Enemy& opponent, int target);
