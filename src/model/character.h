@@ -144,6 +144,12 @@ class Player : public Character {
 
 class Enemy : public Character {
   public:
+    // --- Defined with the combat code: enemy generation ---
+    // Fills this enemy for a battle: race and rank title from Race_Data and Rank_Data, the hull of
+    // Ship_Data row `shipId` (whose prices its loot is drawn from), a random commander's name, and
+    // nothing of its own to pay yet (no resources, no experience).
+    void setUpForBattle(int rankId, int raceId, int shipId);
+
     std::vector<Enemy> escorts;  // filled on the battle's leader only
     int expReward = 0;           // combat experience the player earns for it
     int lootRoll = 0;
