@@ -1,5 +1,6 @@
 #include "combat/battle_state.h"
 
+#include <algorithm>
 #include <cstddef>
 
 #include "platform/dice.h"
@@ -7,6 +8,17 @@
 namespace {
 
 BattleState state;
+
+template <class EnemyRef>
+EnemyRef* shipAt(EnemyRef& opponent, int target) {
+    if (target == 0) {
+        return &opponent;
+    }
+    if (target < 0 || static_cast<std::size_t>(target) > opponent.escorts.size()) {
+        return nullptr;
+    }
+    return &opponent.escorts[static_cast<std::size_t>(target - 1)];
+}
 
 }  // namespace
 
@@ -42,11 +54,13 @@ bool rollEscape() {
 }
 
 Enemy* enemyShipAt(Enemy& opponent, int target) {
-    if (target == 0) {
-        return &opponent;
-    }
-    if (target < 0 || static_cast<std::size_t>(target) > opponent.escorts.size()) {
-        return nullptr;
-    }
-    return &opponent.escorts[static_cast<std::size_t>(target - 1)];
+    return shipAt(opponent, target);
+}
+
+const Enemy* enemyShipAt(const Enemy& opponent, int target) {
+    return shipAt(opponent, target);
+}
+
+int escortsInBattle(const Enemy& opponent) {
+    return std::min(state.escortCount, static_cast<int>(opponent.escorts.size()));
 }

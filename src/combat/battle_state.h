@@ -71,3 +71,6 @@ bool rollEscape();
 // The enemy ship a target number names (0 the leader, n escort n), or nullptr for a number that
 // names none.
 Enemy* enemyShipAt(Enemy& opponent, int target);
+const Enemy* enemyShipAt(const Enemy& opponent, int target);
+// How many of the escorts the battle counts the opponent really has.
+int escortsInBattle(const Enemy& opponent);

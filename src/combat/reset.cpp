@@ -1,6 +1,8 @@
 #include "combat/reset.h"
 
+#include "combat/battle_screens.h"
 #include "combat/battle_state.h"
+#include "combat/computer_turns.h"
 #include "combat/damage_resolution.h"
 #include "combat/fire_selection.h"
 #include "shell/reset.h"
@@ -8,6 +10,8 @@
 void resetCombat() {
     resetShell();
     resetBattleState();
+    resetBattleScreens();
+    resetComputerTurns();
     resetFireState();
     resetFireSelection();
 }

@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "combat/ship_battle.h"
 #include "data/database.h"
 #include "data/message_catalogue.h"
 #include "game/information_screens.h"
@@ -114,33 +115,46 @@ void travelToPlanet(LoopState& loop) {
         // IDs and positions in step, so an ID that points nowhere ends the trip.
         const int planetIndex = destination.ID - 1;
         const bool known = planetIndex >= 0 && planetIndex < static_cast<int>(world.planets.size());
-        if (known && !rollEncounter(destination.danger)) {
-            loop.outcome = world.visitPlanet(world.planets[planetIndex]);
+        if (known) {
+            Planet& planet = world.planets[planetIndex];
+            loop.outcome = rollEncounter(destination.danger)
+                               ? runShipBattle(g_player, g_enemy, &planet, world)
+                               : world.visitPlanet(planet);
             applyOutcomeRule(loop);
         }
-        // An encounter on the way becomes a ship battle once battles exist.
     }
     world.nearbyPlanets.clear();
 }
 
-void travelToStation() {
+// A battle on the way to a station, or found by a search, takes place by the world's first planet
+// (at none when the world has no planet).
+const Planet* firstPlanetOf(const GameWorld& world) {
+    return world.planets.empty() ? nullptr : &world.planets.front();
+}
+
+void travelToStation(LoopState& loop) {
     GameWorld& world = g_world;
     world.resetNearbyStations();
     world.nameNearbyStations();
     const int stationIndex = chooseStationDestination(world.nearbyStations, g_player, world);
     platform::clearScreen();
     if (stationIndex != -1) {
-        // Docking, and a ship battle on the way, come with the station and combat modules.
-        rollEncounter(world.stations[stationIndex].danger);
+        if (rollEncounter(world.stations[stationIndex].danger)) {
+            loop.outcome = runShipBattle(g_player, g_enemy, firstPlanetOf(world), world);
+            applyOutcomeRule(loop);
+        }
+        // Docking comes with the station module.
     }
     world.nearbyStations.clear();
 }
 
-void searchForShips() {
-    if (!rollEncounter(g_player.MInit)) {
+void searchForShips(LoopState& loop) {
+    if (rollEncounter(g_player.MInit)) {
+        loop.outcome = runShipBattle(g_player, g_enemy, firstPlanetOf(g_world), g_world);
+        applyOutcomeRule(loop);
+    } else {
         platform::out() << "No ships found\n\n";
     }
-    // A found ship becomes a ship battle once battles exist.
 }
 
 // The player wakes in a clone at a station found for the occasion: the revival station's own name
@@ -159,10 +173,10 @@ void dispatch(LoopState& loop) {
             travelToPlanet(loop);
             break;
         case 2:
-            travelToStation();
+            travelToStation(loop);
             break;
         case 3:
-            searchForShips();
+            searchForShips(loop);
             break;
         case 4:
             showInformationDatabase(g_world);

@@ -3,6 +3,7 @@
 #include <array>
 #include <ostream>
 
+#include "combat/ship_battle.h"
 #include "data/message_catalogue.h"
 #include "game/mining.h"
 #include "game/travel.h"
@@ -91,9 +92,10 @@ int showPlanetMenu() {
 
 std::string GameWorld::visitPlanet(Planet& planet) {
     menuState.done = false;
-    // An encounter on arrival becomes a ship battle once battles exist; the world's planets have
-    // no danger of their own, so none comes yet.
-    rollEncounter(planet.danger);
+    // A battle on arrival ends the visit with its outcome.
+    if (rollEncounter(planet.danger)) {
+        return runShipBattle(g_player, g_enemy, &planet, *this);
+    }
     std::string outcome;
     while (!menuState.done) {
         switch (showPlanetMenu()) {

@@ -8,8 +8,6 @@
 #include "platform/console.h"
 #include "support/game_process.h"
 
-const std::string CombatTest::kPause = "Press any key to continue . . . \n";
-
 void CombatTest::SetUp() {
     SandboxTest::SetUp();
     installDatabases(workFolder(), false);

@@ -31,7 +31,4 @@ class CombatTest : public SandboxTest {
                            const std::string& damageType = "null", const std::string& type = "");
     // Appends a hardpoint without a weapon to the ship's list of `kind`.
     static void addEmptyHardpoint(Ship& ship, WeaponKind kind);
-
-    // "Press any key to continue . . . " as the console prints it away from a terminal.
-    static const std::string kPause;
 };

@@ -195,6 +195,26 @@ TEST_F(PlanetVisitTest, VisitRunsTheMenuUntilThePlayerLeaves) {
     }
 }
 
+TEST_F(PlanetVisitTest, AShipMetOnArrivalEndsTheVisitWithTheBattlesOutcome) {
+    // Any enemy a Private meets flies hull 1, which carries no weapons.
+    replaceRows("Ship_Data",
+                "(1, 'Raider', '', 'Frigate', 10, 10, 10, 0, 0, 0, 0, 0, 0, 4, 5, 10, 1, 1, 1, 1, 1, "
+                "1, 1)");
+    g_player.HPoints = g_player.MHPoints = 100;
+    planet().danger = 8;
+    platform::scriptRolls({6, 10,                   // the arrival: an encounter
+                           0, 0, 0, 50, 0, 0, 0,    // no escorts; race, hull, a one-word name
+                           50, 50, 50, 53, 54, 50,  // positions
+                           15});                    // the player's escape
+    setInput("n\n");
+    EXPECT_EQ(g_world.visitPlanet(planet()), "Won");
+    EXPECT_EQ(platform::scriptedRollsLeft(), 0u);
+    const std::string text = console();
+    EXPECT_EQ(text.find("You have encountered an enemy ship.\n"), 0u);
+    EXPECT_NE(text.find("You have managed to escape.\n"), std::string::npos);
+    EXPECT_EQ(text.find("1) Hail the planet"), std::string::npos) << "no planet menu after the battle";
+}
+
 TEST_F(PlanetVisitTest, BeltListTakesAChoiceOnlyWhenThereAreBelts) {
     const std::string heading = message(2034) + catalogueMessage(2036) + "\n\n";
     setInput("2\n");

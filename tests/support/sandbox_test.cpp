@@ -3,6 +3,8 @@
 #include "platform/console.h"
 #include "platform/dice.h"
 
+const std::string SandboxTest::kPause = "Press any key to continue . . . \n";
+
 void SandboxTest::SetUp() {
     workDir_ = std::make_unique<TempWorkDir>();
     platform::useStreams(input_, console_);

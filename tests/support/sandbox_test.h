@@ -32,6 +32,9 @@ class SandboxTest : public ::testing::Test {
     // Whether anything was reported to "./HB_Log.txt".
     static bool logWritten();
 
+    // "Press any key to continue . . . " as the console prints it away from a terminal.
+    static const std::string kPause;
+
   private:
     std::unique_ptr<TempWorkDir> workDir_;
     std::istringstream input_;
