@@ -1,0 +1,55 @@
+// Ship battles in the real binary: a new commander searches for ships and travels, and answers
+// every question with a seeded random pick of numbers and letters. However the battles go,
+// the game ends cleanly when the script runs out, and no static query misses its row.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <filesystem>
+#include <random>
+#include <string>
+
+#include "support/game_process.h"
+#include "support/temp_dir.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// The new commander flies an Osprey with a coil laser, a cruise missile and a bomb.
+const std::string kNewGame = "1\nZed\n2\n3\n33\n104\n";
+
+// Searches come up most often, and 9 leaves the information screens; no answer quits, so the
+// script plays to its end.
+const std::array<const char*, 16> kAnswers = {"3", "3", "3", "3", "1", "1", "2", "4",
+                                              "5", "6", "9", "9", "y", "y", "n", "x"};
+
+std::string randomScript(unsigned seed, int answers) {
+    std::mt19937 generator(seed);
+    std::uniform_int_distribution<std::size_t> pick(0, kAnswers.size() - 1);
+    std::string script = kNewGame;
+    for (int i = 0; i < answers; ++i) {
+        script += std::string(kAnswers[pick(generator)]) + "\n";
+    }
+    return script;
+}
+
+class RandomBattles : public ::testing::TestWithParam<unsigned> {
+  protected:
+    void SetUp() override { installDatabases(folder, /*withEmptySave=*/true); }
+
+    TempFolder temp;
+    const fs::path folder = temp.path();
+};
+
+TEST_P(RandomBattles, EndCleanlyWhenTheScriptRunsOut) {
+    const GameRun run = runGameBinary(randomScript(GetParam(), 500), folder, std::chrono::seconds(60));
+    ASSERT_FALSE(run.timedOut) << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_FALSE(fs::exists(folder / "HB_Log.txt")) << "every enemy is built from rows that exist";
+    EXPECT_NE(run.output.find("You have encountered"), std::string::npos) << "the script met no ship";
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, RandomBattles, ::testing::Range(1u, 7u));
+
+}  // namespace
