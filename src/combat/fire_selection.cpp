@@ -1,9 +1,12 @@
 #include "combat/fire_selection.h"
 
 #include <algorithm>
+#include <array>
+#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "combat/battle_state.h"
@@ -56,25 +59,16 @@ void setFireModeFlag(int flag) {
     flags[static_cast<std::size_t>(flag)] = true;
 }
 
-// A listed weapon: the spread entry it becomes and the name it is listed by.
-struct ListedWeapon {
-    SpreadEntry entry;
-    std::string name;
-};
-
 // Lists the installed weapons of the kinds, numbered from 1 under the choose-a-weapon heading, and
-// returns them in that order; each entry carries the kind's own text.
-std::vector<ListedWeapon> listWeapons(const Ship& ship, std::initializer_list<WeaponKind> kinds) {
+// returns them in that order as entries of the kind's own text (a mining laser is chosen as a laser).
+std::vector<SpreadEntry> listWeapons(const Ship& ship, std::initializer_list<WeaponKind> kinds) {
     platform::out() << "Please choose from the following weapons: \n";
-    std::vector<ListedWeapon> listed;
+    std::vector<SpreadEntry> listed;
     for (WeaponKind kind : kinds) {
         for (const SpreadEntry& installed : installedWeapons(ship, kind)) {
-            const Hardpoint* hardpoint = hardpointOf(ship, installed);
-            // A mining laser is chosen as a laser.
-            SpreadEntry entry(installed.hardpointNumber,
-                              std::string(hardpointKindOfType(installed.weaponType)->type));
-            listed.push_back({entry, hardpoint->weapon.name});
-            platform::out() << listed.size() << ") " << hardpoint->weapon.name << '\n';
+            listed.emplace_back(installed.hardpointNumber,
+                                std::string(hardpointKindOfType(installed.weaponType)->type));
+            platform::out() << listed.size() << ") " << hardpointOf(ship, installed)->weapon.name << '\n';
         }
     }
     return listed;
@@ -82,7 +76,7 @@ std::vector<ListedWeapon> listWeapons(const Ship& ship, std::initializer_list<We
 
 // The weapon listed under the number the player types; the first one for a number not listed.
 int chooseListedWeapon(const Ship& ship, std::initializer_list<WeaponKind> kinds, std::string& typeOut) {
-    const std::vector<ListedWeapon> listed = listWeapons(ship, kinds);
+    const std::vector<SpreadEntry> listed = listWeapons(ship, kinds);
     if (listed.empty()) {
         printMessage(kNoWeaponsMessage);
         return -1;
@@ -94,8 +88,8 @@ int chooseListedWeapon(const Ship& ship, std::initializer_list<WeaponKind> kinds
     } else {
         printInvalidOption();
     }
-    typeOut = listed[pick].entry.weaponType;
-    return listed[pick].entry.hardpointNumber;
+    typeOut = listed[pick].weaponType;
+    return listed[pick].hardpointNumber;
 }
 
 int showModeMenu(const char* allLabel, const char* systemLabel) {
