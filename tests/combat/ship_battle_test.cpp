@@ -270,12 +270,16 @@ TEST_F(ShipBattleTest, EveryShipOfAnEntrysNameActsOnItAndTheLeaderNeverOnThePlay
         << "one menu a round: the second entry of the name finds the turn over";
 }
 
-TEST_F(ShipBattleTest, TheInputEndingDuringABattleEndsIt) {
+TEST_F(ShipBattleTest, TheInputEndingDuringABattleEndsItAndAnEmptyRosterRunsNoRound) {
     join(player, 9);
     join(opponent, 1);
     buildShipBattleRoster(player, opponent);
     setInput("");
     EXPECT_THROW(runBattleRounds(player, opponent), platform::InputEnded);
+
+    closeBattle();
+    runBattleRounds(player, opponent);  // no roster: nothing to run, and no endless rounds
+    EXPECT_FALSE(battleState().battleOver);
 }
 
 class WholeBattleTest : public ShipBattleTest {
