@@ -68,20 +68,22 @@ int Statement::finalize() {
 
 // --- Connection operations ---
 
-void Database::openFile(const char* path, int failureLine, ErrorFlag& errorFlag) {
+void Database::openFile(const char* path, HeldFile file, int failureLine, ErrorFlag& errorFlag) {
+    heldFile_ = HeldFile::None;
     if (connection.open(path) != SQLITE_OK) {
         reportEngineError(errorFlag, SqlCode::OpenFailed, failureLine);
         return;
     }
+    heldFile_ = file;
     errorFlag = 0;
 }
 
 void Database::openDataDatabase(ErrorFlag& errorFlag) {
-    openFile(kDataDatabasePath, error_line::kOpenDataDatabase, errorFlag);
+    openFile(kDataDatabasePath, HeldFile::Data, error_line::kOpenDataDatabase, errorFlag);
 }
 
 void Database::openSaveDatabase(ErrorFlag& errorFlag) {
-    openFile(kSaveDatabasePath, error_line::kOpenSaveDatabase, errorFlag);
+    openFile(kSaveDatabasePath, HeldFile::Save, error_line::kOpenSaveDatabase, errorFlag);
 }
 
 void Database::closeDatabase(ErrorFlag& errorFlag) {
@@ -89,7 +91,75 @@ void Database::closeDatabase(ErrorFlag& errorFlag) {
         reportEngineError(errorFlag, SqlCode::StatementFailed, error_line::kCloseDatabase);
         return;
     }
+    heldFile_ = HeldFile::None;
     errorFlag = 0;
+}
+
+// --- Running statements ---
+
+bool Database::prepare(Statement& statement, const std::string& sql) {
+    return statement.prepare(connection.get(), sql) == SQLITE_OK;
+}
+
+StepResult Database::step(Statement& statement) {
+    stepResult = sqlite3_step(statement.get());
+    if (stepResult == SQLITE_ROW) {
+        return StepResult::Row;
+    }
+    return stepResult == SQLITE_DONE ? StepResult::Done : StepResult::Failed;
+}
+
+bool Database::resetStatement(Statement& statement) {
+    return sqlite3_reset(statement.get()) == SQLITE_OK;
+}
+
+int Database::countColumns(const Statement& statement) const {
+    return sqlite3_column_count(statement.get());
+}
+
+bool Database::runScript(const std::string& sql) {
+    return sqlite3_exec(connection.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// --- Binding ---
+
+bool Database::bindInt(Statement& statement, int parameter, int value) {
+    return sqlite3_bind_int(statement.get(), parameter, value) == SQLITE_OK;
+}
+
+bool Database::bindInt64(Statement& statement, int parameter, std::int64_t value) {
+    return sqlite3_bind_int64(statement.get(), parameter, value) == SQLITE_OK;
+}
+
+bool Database::bindReal(Statement& statement, int parameter, float value) {
+    return sqlite3_bind_double(statement.get(), parameter, static_cast<double>(value)) == SQLITE_OK;
+}
+
+bool Database::bindText(Statement& statement, int parameter, std::string_view text) {
+    // The engine binds NULL for a null pointer whatever the length, and an empty view may have one.
+    const char* bytes = text.data() != nullptr ? text.data() : "";
+    return sqlite3_bind_text(statement.get(), parameter, bytes, static_cast<int>(text.size()),
+                             SQLITE_TRANSIENT) == SQLITE_OK;
+}
+
+// --- Transaction ---
+
+Transaction::Transaction(Database& database) : database_(database) {
+    open_ = database_.runScript("BEGIN IMMEDIATE");
+}
+
+Transaction::~Transaction() {
+    if (open_) {
+        database_.runScript("ROLLBACK");
+    }
+}
+
+bool Transaction::commit() {
+    if (!open_ || !database_.runScript("COMMIT")) {
+        return false;
+    }
+    open_ = false;
+    return true;
 }
 
 // --- Statements ---

@@ -52,21 +52,28 @@ inline constexpr int kCloseDatabase = 6066;
 }  // namespace error_line
 
 // Report lines of the save tables, in the order the save writer writes them: the failed prepare
-// of a table's insert ("SQL Code 2") and of its reader's select ("SQL Code 3").
+// of a table's insert ("SQL Code 2", also a failed bind or insert of its rows) and of its
+// reader's select ("SQL Code 3"), the reader's row without columns ("SQL Code 7") and its missing
+// row ("SQL Code 8"). The lines of a NULL text are with each table's columns.
 struct SaveTableErrorLines {
     std::string_view table;
     int insertPrepare;
     int readerPrepare;
+    int readerNoColumn;
+    int readerNoRow;
 };
 
 inline constexpr std::array<SaveTableErrorLines, 19> kSaveTableErrorLines = {{
-    {"Player_Data", 4756, 2139},        {"PShip_Data", 4849, 2376},        {"PShip_WSpreads", 4893, 2515},
-    {"PShip_WHPVect", 4951, 2613},      {"PShip_Inv", 5015, 2717},         {"Player_W_Data", 5073, 2831},
-    {"PWShip_Data", 5167, 3019},        {"PWShip_WSpreads", 5226, 3140},   {"PWShip_WHPVect", 5286, 3242},
-    {"Mission_Data", 5389, 3571},       {"Relationship_Data", 5445, 3686}, {"Generated_Stations", 5511, 3829},
-    {"Player_Station_Inv", 5571, 3938}, {"Generated_Planets", 5655, 4110}, {"Planetary_Defenses", 5711, 4206},
-    {"Planetary_Shields", 5766, 4285},  {"GP_Belts", 5830, 4388},          {"GPB_Roids", 5900, 4549},
-    {"Save_Flags", 5943, 4648},
+    {"Player_Data", 4756, 2139, 2123, 2131},        {"PShip_Data", 4849, 2376, 2367, 2384},
+    {"PShip_WSpreads", 4893, 2515, 2506, 2523},     {"PShip_WHPVect", 4951, 2613, 2604, 2621},
+    {"PShip_Inv", 5015, 2717, 2708, 2725},          {"Player_W_Data", 5073, 2831, 2822, 2839},
+    {"PWShip_Data", 5167, 3019, 3010, 3027},        {"PWShip_WSpreads", 5226, 3140, 3131, 3148},
+    {"PWShip_WHPVect", 5286, 3242, 3233, 3250},     {"Mission_Data", 5389, 3571, 3562, 3579},
+    {"Relationship_Data", 5445, 3686, 3677, 3694},  {"Generated_Stations", 5511, 3829, 3820, 3837},
+    {"Player_Station_Inv", 5571, 3938, 3929, 3946}, {"Generated_Planets", 5655, 4110, 4101, 4118},
+    {"Planetary_Defenses", 5711, 4206, 4197, 4214}, {"Planetary_Shields", 5766, 4285, 4274, 4293},
+    {"GP_Belts", 5830, 4388, 4377, 4396},           {"GPB_Roids", 5900, 4549, 4538, 4557},
+    {"Save_Flags", 5943, 4648, 4639, 4656},
 }};
 
 // Owns one engine connection. Closing leaves no handle behind, and an object that goes away
@@ -118,12 +125,38 @@ class Statement {
     sqlite3_stmt* handle_ = nullptr;
 };
 
+// What a step of a statement gave: a row to read, the end of the statement, or an engine error.
+enum class StepResult { Row, Done, Failed };
+
 class Database {
   public:
     // --- Connection operations ---
     void openDataDatabase(ErrorFlag& errorFlag);
     void openSaveDatabase(ErrorFlag& errorFlag);
     void closeDatabase(ErrorFlag& errorFlag);
+    // From a successful open of the save file to the close. The static queries share the data
+    // access connection with saving and loading, and must not replace it while this holds.
+    bool holdsSaveDatabase() const { return heldFile_ == HeldFile::Save; }
+
+    // --- Running statements ---
+    // Prepares the whole text on this connection; false, and no statement held, when it fails.
+    bool prepare(Statement& statement, const std::string& sql);
+    // Steps once; the engine's own result is kept in `stepResult`.
+    StepResult step(Statement& statement);
+    // Makes a stepped statement ready to run again; the values bound stay. False on failure.
+    bool resetStatement(Statement& statement);
+    // The number of columns of the statement's rows.
+    int countColumns(const Statement& statement) const;
+    // Runs SQL text of one or more statements that give no rows; false when one failed.
+    bool runScript(const std::string& sql);
+
+    // --- Binding (parameters count from 1); false when the engine refused the value ---
+    bool bindInt(Statement& statement, int parameter, int value);
+    bool bindInt64(Statement& statement, int parameter, std::int64_t value);
+    // Widened to double precision, which gives the same float back when read.
+    bool bindReal(Statement& statement, int parameter, float value);
+    // Copied by the engine, with its own length in bytes; an empty text is '' and never NULL.
+    bool bindText(Statement& statement, int parameter, std::string_view text);
 
     // --- Statements ---
     void setTableName(std::string_view table);
@@ -194,8 +227,32 @@ class Database {
     std::string timestamp;
 
   private:
+    enum class HeldFile { None, Data, Save };
+
     // Opens the file on the connection; a failure is reported at `failureLine`.
-    void openFile(const char* path, int failureLine, ErrorFlag& errorFlag);
+    void openFile(const char* path, HeldFile file, int failureLine, ErrorFlag& errorFlag);
+
+    HeldFile heldFile_ = HeldFile::None;
+};
+
+// One transaction on a database's connection, begun when the object is made ("BEGIN IMMEDIATE",
+// so no other writer gets in between). It ends with a successful `commit`; leaving the scope in
+// any other way rolls back all it did, so no failure path can leave it open.
+class Transaction {
+  public:
+    explicit Transaction(Database& database);
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    ~Transaction();
+
+    // The begin succeeded and neither a commit nor the rollback has ended the transaction.
+    bool isOpen() const { return open_; }
+    // False when the commit failed; the transaction is then still rolled back at the end of the scope.
+    bool commit();
+
+  private:
+    Database& database_;
+    bool open_ = false;
 };
 
 // The three connections of the game: the data access layer's (static data, the save writer,

@@ -38,65 +38,68 @@ int leadingNumber(const std::string& text) {
 
 void GameData::queryTable(int id, std::string_view table, std::string_view mode) {
     Database& db = dataAccessDatabase();
-    db.openDataDatabase(errorFlag);
-    // Resources and ores are two readings of the same table.
-    const bool readsResourceData = table == "Resource" || table == "Ore";
-    db.setTableName(readsResourceData ? std::string_view("Resource_Data") : table);
-    db.buildSelectQuery(id, mode);
+    // Saving and loading hold the save file on this same connection: opening the data file now
+    // would silently end the save's connection, so the query is refused and reads nothing.
+    const bool refused = db.holdsSaveDatabase();
+    if (refused) {
+        db.reportError(errorFlag, SqlCode::OpenFailed, error_line::kOpenDataDatabase, kStaticQueryRefused);
+    } else {
+        db.openDataDatabase(errorFlag);
+        // Resources and ores are two readings of the same table.
+        const bool readsResourceData = table == "Resource" || table == "Ore";
+        db.setTableName(readsResourceData ? std::string_view("Resource_Data") : table);
+        db.buildSelectQuery(id, mode);
+    }
 
     rowsRead = 0;
+    const auto read = [&](auto reader, auto copy, auto& list) {
+        if (!refused) {
+            rowsRead = reader(errorFlag);
+            copy(list);
+        }
+    };
     if (table == "Ship_Data") {
         shipDataRows.clear();
-        rowsRead = readShipDataRows(errorFlag);
-        copyShipDataRows(shipDataRows);
+        read(readShipDataRows, copyShipDataRows, shipDataRows);
     } else if (table == "Weapon_Data") {
         weaponDataRows.clear();
-        rowsRead = readWeaponDataRows(errorFlag);
-        copyWeaponDataRows(weaponDataRows);
+        read(readWeaponDataRows, copyWeaponDataRows, weaponDataRows);
     } else if (table == "Mission_Data") {
         missionDataRows.clear();
         missionDataRows.emplace_back();
-        rowsRead = readMissionDataRows(errorFlag);
-        copyMissionDataRows(missionDataRows);
+        read(readMissionDataRows, copyMissionDataRows, missionDataRows);
     } else if (table == "Msg_Data") {
         msgDataTexts.clear();
-        rowsRead = readMsgDataRows(errorFlag);
-        copyMsgDataRows(msgDataTexts);
+        read(readMsgDataRows, copyMsgDataRows, msgDataTexts);
     } else if (table == "Rank_Data") {
         rankDataTexts.clear();
-        rowsRead = readRankDataRows(errorFlag);
-        copyRankDataRows(rankDataTexts);
+        read(readRankDataRows, copyRankDataRows, rankDataTexts);
     } else if (table == "Race_Data") {
         raceDataTexts.clear();
-        rowsRead = readRaceDataRows(errorFlag);
-        copyRaceDataRows(raceDataTexts);
+        read(readRaceDataRows, copyRaceDataRows, raceDataTexts);
     } else if (table == "Dispo_Data") {
         dispoDataTexts.clear();
-        rowsRead = readDispoDataRows(errorFlag);
-        copyDispoDataRows(dispoDataTexts);
+        read(readDispoDataRows, copyDispoDataRows, dispoDataTexts);
     } else if (table == "Planet_Names") {
         planetNamesRows.clear();
-        rowsRead = readPlanetNamesRows(errorFlag);
-        copyPlanetNamesRows(planetNamesRows);
+        read(readPlanetNamesRows, copyPlanetNamesRows, planetNamesRows);
     } else if (table == "Equipment_Data") {
         equipmentDataRows.clear();
-        rowsRead = readEquipmentDataRows(errorFlag);
-        copyEquipmentDataRows(equipmentDataRows);
+        read(readEquipmentDataRows, copyEquipmentDataRows, equipmentDataRows);
     } else if (table == "Name_DB") {
         nameDbTexts.clear();
-        rowsRead = readNameDbRows(errorFlag);
-        copyNameDbRows(nameDbTexts);
+        read(readNameDbRows, copyNameDbRows, nameDbTexts);
     } else if (table == "Resource") {
         resourceRows.clear();
-        rowsRead = readResourceRows(errorFlag);
-        copyResourceRows(resourceRows);
+        read(readResourceRows, copyResourceRows, resourceRows);
     } else if (table == "Ore") {
         oreRows.clear();
-        rowsRead = readOreRows(errorFlag);
-        copyOreRows(oreRows);
+        read(readOreRows, copyOreRows, oreRows);
     }
 
-    db.closeDatabase(errorFlag);
+    if (!refused) {
+        db.closeDatabase(errorFlag);
+    }
 }
 
 // --- Ship_Data ---

@@ -10,6 +10,10 @@
 #include "data/database.h"
 #include "data/table_rows.h"
 
+// The description of the report a static query logs while the save file is open.
+inline constexpr std::string_view kStaticQueryRefused =
+    "Static data query refused: the save database is open on this connection";
+
 class GameData {
   public:
     // --- Queries ---
@@ -19,7 +23,9 @@ class GameData {
     // "Dispo_Data", "Planet_Names", "Equipment_Data", "Name_DB", "Resource" and "Ore" (both read
     // Resource_Data). An unknown key reads nothing. The id must not be negative: a negative id
     // leaves the layer's previous query in place. Failures go to the log; afterwards `errorFlag`
-    // holds the outcome of the close.
+    // holds the outcome of the close. While the data access connection holds the save file the
+    // query is refused: "SQL Code 1" with `kStaticQueryRefused` is logged, the flag is 1, the
+    // key's list is left as a query that found no row leaves it, and the save stays open.
     void queryTable(int id, std::string_view table, std::string_view mode);
 
     // Whether the last query read a row. "Mission_Data" and "Msg_Data" always leave an entry in

@@ -1,56 +1,11 @@
 #include "data/table_readers.h"
 
-#include <sqlite3.h>
-
 #include <array>
 #include <cstddef>
 
+#include "data/column_map.h"
+
 namespace {
-
-// --- Column maps: which column goes into which field, and where a NULL text is reported ---
-
-enum class ColumnType { Integer, Real, IntegerAsReal, Text };
-
-template <class Row>
-struct ColumnField {
-    int column;
-    ColumnType type;
-    int Row::*integer = nullptr;
-    float Row::*real = nullptr;
-    std::string Row::*text = nullptr;
-    int nullTextLine = 0;
-};
-
-template <class Row>
-constexpr ColumnField<Row> integerColumn(int column, int Row::*field) {
-    return {column, ColumnType::Integer, field, nullptr, nullptr, 0};
-}
-
-template <class Row>
-constexpr ColumnField<Row> realColumn(int column, float Row::*field) {
-    return {column, ColumnType::Real, nullptr, field, nullptr, 0};
-}
-
-template <class Row>
-constexpr ColumnField<Row> integerAsRealColumn(int column, float Row::*field) {
-    return {column, ColumnType::IntegerAsReal, nullptr, field, nullptr, 0};
-}
-
-template <class Row>
-constexpr ColumnField<Row> textColumn(int column, std::string Row::*field, int nullTextLine) {
-    return {column, ColumnType::Text, nullptr, nullptr, field, nullTextLine};
-}
-
-// The readers walk a map alongside the row's columns, so a map must list its columns in order.
-template <class Row, std::size_t N>
-constexpr bool columnsAscending(const std::array<ColumnField<Row>, N>& columns) {
-    for (std::size_t i = 1; i < N; ++i) {
-        if (columns[i - 1].column >= columns[i].column) {
-            return false;
-        }
-    }
-    return true;
-}
 
 // The report lines of a reader's other failures.
 struct ReaderLines {
@@ -58,6 +13,8 @@ struct ReaderLines {
     int noRow;     // "SQL Code 8"
     int prepare;   // "SQL Code 3"
 };
+
+// --- The column maps of the static tables ---
 
 using S = ShipDataRow;
 constexpr std::array kShipDataColumns = {
@@ -224,44 +181,27 @@ constexpr TextTableLines kNameDbLines = {1586, {1601, 1609, 1617}};
 
 // --- The readers ---
 
-template <class Row>
-void readColumn(Database& db, const ColumnField<Row>& field, Row& row, ErrorFlag& errorFlag) {
-    switch (field.type) {
-        case ColumnType::Integer:
-            row.*field.integer = db.readIntColumn(field.column);
-            break;
-        case ColumnType::Real:
-            row.*field.real = db.readRealColumn(field.column);
-            break;
-        case ColumnType::IntegerAsReal:
-            row.*field.real = static_cast<float>(db.readIntColumn(field.column));
-            break;
-        case ColumnType::Text:
-            db.readTextColumn(field.column, row.*field.text, errorFlag, field.nullTextLine);
-            break;
-    }
-}
-
 bool prepareSelect(Database& db, int prepareLine, ErrorFlag& errorFlag) {
-    if (db.selectStatement.prepare(db.connection.get(), db.selectQuery) != SQLITE_OK) {
+    if (!db.prepare(db.selectStatement, db.selectQuery)) {
         db.reportEngineError(errorFlag, SqlCode::StatementFailed, prepareLine);
         return false;
     }
     return true;
 }
 
-// Steps once; true when the step gave a row that has columns.
-bool stepToRowWithColumns(Database& db, int noColumnLine, ErrorFlag& errorFlag) {
-    db.stepResult = sqlite3_step(db.selectStatement.get());
-    if (db.stepResult != SQLITE_ROW) {
-        return false;
+enum class RowStep { RowWithColumns, RowWithoutColumns, NoRow };
+
+// Steps once; a row without columns is reported here.
+RowStep stepToRowWithColumns(Database& db, int noColumnLine, ErrorFlag& errorFlag) {
+    if (db.step(db.selectStatement) != StepResult::Row) {
+        return RowStep::NoRow;
     }
-    db.columnCount = sqlite3_column_count(db.selectStatement.get());
+    db.columnCount = db.countColumns(db.selectStatement);
     if (db.columnCount == 0) {
         db.reportError(errorFlag, SqlCode::NoColumn, noColumnLine, "No column queried");
-        return false;
+        return RowStep::RowWithoutColumns;
     }
-    return true;
+    return RowStep::RowWithColumns;
 }
 
 // Reads the first row of the query through the table's column map. The column loop runs one
@@ -272,7 +212,8 @@ int readFirstRow(const std::array<ColumnField<Row>, N>& columns, const ReaderLin
     Database& db = dataAccessDatabase();
     int rowsRead = 0;
     if (prepareSelect(db, lines.prepare, errorFlag)) {
-        if (stepToRowWithColumns(db, lines.noColumn, errorFlag)) {
+        const RowStep rowStep = stepToRowWithColumns(db, lines.noColumn, errorFlag);
+        if (rowStep == RowStep::RowWithColumns) {
             scratch.emplace_back();
             auto next = columns.begin();
             for (db.position = 0; db.position <= db.columnCount; ++db.position) {
@@ -282,7 +223,7 @@ int readFirstRow(const std::array<ColumnField<Row>, N>& columns, const ReaderLin
                 }
             }
             rowsRead = 1;
-        } else if (db.stepResult != SQLITE_ROW) {
+        } else if (rowStep == RowStep::NoRow) {
             db.reportError(errorFlag, SqlCode::NoRow, lines.noRow, "No row queried");
         }
     }
@@ -298,11 +239,11 @@ int readFirstText(const TextTableLines& lines, bool isMessageCatalogue, std::vec
     Database& db = dataAccessDatabase();
     int rowsRead = 0;
     if (prepareSelect(db, lines.other.prepare, errorFlag)) {
-        const bool gotRow = stepToRowWithColumns(db, lines.other.noColumn, errorFlag);
+        const RowStep rowStep = stepToRowWithColumns(db, lines.other.noColumn, errorFlag);
         if (isMessageCatalogue) {
             scratch.emplace_back();
         }
-        if (gotRow) {
+        if (rowStep == RowStep::RowWithColumns) {
             scratch.emplace_back();
             for (db.position = 0; db.position <= db.columnCount; ++db.position) {
                 if (db.position == kTextColumn) {
@@ -310,7 +251,7 @@ int readFirstText(const TextTableLines& lines, bool isMessageCatalogue, std::vec
                 }
             }
             rowsRead = 1;
-        } else if (db.stepResult != SQLITE_ROW) {
+        } else if (rowStep == RowStep::NoRow) {
             if (isMessageCatalogue) {
                 db.reportEngineError(errorFlag, SqlCode::NoRow, lines.other.noRow);
             } else {
@@ -365,11 +306,10 @@ int readPlanetNamesRows(ErrorFlag& errorFlag) {
             db.reportError(errorFlag, SqlCode::NoRow, lines.other.noRow, "No row queried");
         }
         for (db.position = 0; db.position < db.rowCount; ++db.position) {
-            db.stepResult = sqlite3_step(db.selectStatement.get());
-            if (db.stepResult != SQLITE_ROW) {
+            if (db.step(db.selectStatement) != StepResult::Row) {
                 break;
             }
-            db.columnCount = sqlite3_column_count(db.selectStatement.get());
+            db.columnCount = db.countColumns(db.selectStatement);
             if (db.columnCount == 0) {
                 db.reportError(errorFlag, SqlCode::NoColumn, lines.other.noColumn, "No column queried");
                 continue;

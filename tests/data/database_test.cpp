@@ -1,7 +1,10 @@
 #include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/database.h"
 #include "data_fixture.h"
@@ -187,6 +190,124 @@ TEST_F(DatabaseTest, AMissingFileIsCreatedEmptyByTheOpen) {
 
     EXPECT_TRUE(std::filesystem::exists(kSaveDatabasePath));
     EXPECT_EQ(loggedReports().size(), 1u);
+}
+
+// --- Statements run through the Database: binding, stepping, transactions ---
+
+class StatementTest : public DatabaseTest {
+  protected:
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        runOnDataDatabase("CREATE TABLE Bound (Number INTEGER, Big INTEGER, Ratio REAL, Label TEXT);");
+        db.openDataDatabase(flag);
+    }
+    void TearDown() override {
+        db.closeDatabase(flag);
+        DatabaseTest::TearDown();
+    }
+
+    void insertRow(int number, std::int64_t big, float ratio, std::string_view label) {
+        Statement insert;
+        ASSERT_TRUE(db.prepare(insert, "INSERT INTO Bound VALUES (?, ?, ?, ?)"));
+        ASSERT_TRUE(db.bindInt(insert, 1, number));
+        ASSERT_TRUE(db.bindInt64(insert, 2, big));
+        ASSERT_TRUE(db.bindReal(insert, 3, ratio));
+        ASSERT_TRUE(db.bindText(insert, 4, label));
+        ASSERT_EQ(db.step(insert), StepResult::Done);
+    }
+
+    int countOf(const std::string& where) { return db.countRows(flag, "Bound WHERE " + where); }
+
+    Database db;
+    ErrorFlag flag = 0;
+};
+
+TEST_F(StatementTest, BoundValuesComeBackExactlyAndAnEmptyTextIsNeverNull) {
+    const std::string hostile = "O'Neil\";DROP TABLE Bound;--";
+    insertRow(-7, 9000000000LL, 0.1f, hostile);
+    insertRow(0, 0, 0.0f, std::string_view());
+
+    ASSERT_TRUE(db.prepare(db.selectStatement, "SELECT * FROM Bound"));
+    ASSERT_EQ(db.step(db.selectStatement), StepResult::Row);
+    db.columnCount = db.countColumns(db.selectStatement);
+    EXPECT_EQ(db.columnCount, 4);
+    EXPECT_EQ(db.readIntColumn(0), -7);
+    EXPECT_EQ(db.readInt64Column(1), 9000000000LL);
+    EXPECT_EQ(db.readRealColumn(2), 0.1f);
+    std::string label;
+    db.readTextColumn(3, label, flag, 1);
+    EXPECT_EQ(label, hostile);
+    ASSERT_EQ(db.step(db.selectStatement), StepResult::Row);
+    ASSERT_EQ(db.step(db.selectStatement), StepResult::Done);
+    db.finalizeStatement(db.selectStatement, flag);
+
+    EXPECT_EQ(countOf("typeof(Label) = 'text'"), 2);
+    EXPECT_TRUE(loggedReports().empty());
+}
+
+TEST_F(StatementTest, AResetStatementRunsAgainWithNewValuesAndAFailedStepIsTold) {
+    runOnDataDatabase(
+        "CREATE TRIGGER NoNines BEFORE INSERT ON Bound WHEN NEW.Number = 9 BEGIN SELECT RAISE(ABORT, "
+        "'nine'); "
+        "END;");
+    Statement insert;
+    ASSERT_TRUE(db.prepare(insert, "INSERT INTO Bound (Number) VALUES (?)"));
+    for (int number : {1, 2}) {
+        ASSERT_TRUE(db.bindInt(insert, 1, number));
+        EXPECT_EQ(db.step(insert), StepResult::Done);
+        EXPECT_TRUE(db.resetStatement(insert));
+    }
+    ASSERT_TRUE(db.bindInt(insert, 1, 9));
+    EXPECT_EQ(db.step(insert), StepResult::Failed);
+    EXPECT_EQ(db.engineMessage(), "nine");
+    EXPECT_FALSE(db.bindInt(insert, 5, 1)) << "there is no fifth parameter";
+    EXPECT_FALSE(db.prepare(insert, "INSERT INTO Nowhere VALUES (1)"));
+    EXPECT_EQ(countOf("1"), 2);
+}
+
+TEST_F(StatementTest, ATransactionLeftWithoutACommitTakesBackAllItDid) {
+    {
+        Transaction transaction(db);
+        ASSERT_TRUE(transaction.isOpen());
+        insertRow(1, 1, 1.0f, "gone");
+        ASSERT_TRUE(db.runScript("DELETE FROM Bound; CREATE TABLE AlsoGone (ID INTEGER);"));
+    }
+    EXPECT_EQ(countOf("1"), 0);
+    EXPECT_EQ(db.countRows(flag, "sqlite_master WHERE name = 'AlsoGone'"), 0);
+
+    {
+        Transaction transaction(db);
+        insertRow(2, 2, 2.0f, "kept");
+        EXPECT_TRUE(transaction.commit());
+        EXPECT_FALSE(transaction.isOpen());
+    }
+    EXPECT_EQ(countOf("Label = 'kept'"), 1);
+}
+
+TEST_F(StatementTest, NoTransactionBeginsWhileAnotherConnectionIsWriting) {
+    Database other;
+    ErrorFlag otherFlag = 0;
+    other.openDataDatabase(otherFlag);
+    Transaction writing(other);
+    ASSERT_TRUE(writing.isOpen());
+
+    Transaction blocked(db);
+    EXPECT_FALSE(blocked.isOpen());
+    EXPECT_FALSE(blocked.commit());
+}
+
+TEST_F(StatementTest, TheDatabaseKnowsWhenItHoldsTheSaveFile) {
+    EXPECT_FALSE(db.holdsSaveDatabase());
+    db.openSaveDatabase(flag);
+    EXPECT_TRUE(db.holdsSaveDatabase());
+    db.closeDatabase(flag);
+    EXPECT_FALSE(db.holdsSaveDatabase());
+
+    std::filesystem::remove(kSaveDatabasePath);
+    std::filesystem::create_directory(kSaveDatabasePath);
+    db.openSaveDatabase(flag);
+    EXPECT_EQ(flag, 1);
+    EXPECT_FALSE(db.holdsSaveDatabase()) << "a failed open holds no file";
 }
 
 }  // namespace

@@ -199,4 +199,34 @@ TEST_F(MissingDataTest, ADataFileThatCannotBeOpenedIsReportedAndTheQueryGoesOn) 
     EXPECT_EQ(console(), "0\n1\n");
 }
 
+// Saving and loading hold the save file on the data access connection; a static query in the
+// middle of them must not quietly close it, whatever the build.
+TEST_F(QueryTest, AStaticQueryWhileTheSaveIsOpenIsRefusedLoudlyAndTheSaveStaysOpen) {
+    GameData data;
+    data.queryTable(3, "Ship_Data", "select from");
+    ASSERT_TRUE(data.foundRow());
+    Database& db = dataAccessDatabase();
+    ErrorFlag flag = 0;
+    db.openSaveDatabase(flag);
+    ASSERT_TRUE(db.runScript("CREATE TABLE Player_Data (ID INTEGER); INSERT INTO Player_Data VALUES (1);"));
+
+    data.queryTable(12, "Ship_Data", "select from");
+    data.queryTable(1, "Mission_Data", "select from");
+    const std::string message = fetchMessage(5);
+
+    EXPECT_TRUE(data.shipDataRows.empty()) << "the earlier result is not left behind";
+    ASSERT_EQ(data.missionDataRows.size(), 1u);
+    EXPECT_FALSE(data.foundRow());
+    EXPECT_EQ(data.errorFlag, 1);
+    EXPECT_EQ(message, "");
+    const LoggedReport refused{"SQL Code 1", std::string(kStaticQueryRefused), error_line::kOpenDataDatabase};
+    EXPECT_EQ(loggedReports(), (std::vector<LoggedReport>{refused, refused, refused}));
+    EXPECT_TRUE(db.holdsSaveDatabase());
+    EXPECT_EQ(db.countRows(flag, "Player_Data"), 1);
+
+    db.closeDatabase(flag);
+    data.queryTable(12, "Ship_Data", "select from");
+    EXPECT_EQ(data.getShipName(), "Hornet");
+}
+
 }  // namespace
