@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/save_rows.h"
 #include "data/table_rows.h"
 
 struct sqlite3;
@@ -209,6 +210,9 @@ class Database {
     std::vector<std::string> nameDbTexts;
     std::vector<ResourceDataRow> resourceRows;
     std::vector<OreDataRow> oreRows;
+    // The same for the save tables, and the save flags the writer records while it writes.
+    SaveRows saveScratch;
+    std::vector<SaveFlagsRow> saveFlagList;
 
     // The readers' loop state.
     int columnCount = 0;     // columns of the current row, as the engine reports them

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/database.h"
+#include "data/save_rows.h"
 #include "data/table_rows.h"
 
 // The description of the report a static query logs while the save file is open.
@@ -148,6 +149,9 @@ class GameData {
     std::vector<std::string> nameDbTexts;
     std::vector<ResourceDataRow> resourceRows;
     std::vector<OreDataRow> oreRows;
+
+    // --- The rows of the save file, while a save or a load of this module's game runs ---
+    SaveRows saveRows;
 
   private:
     // The column's text of the first mission, with "Null" shown as "No Information".

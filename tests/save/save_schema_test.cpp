@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "data/save_schema.h"
+
 namespace {
 
 struct ColumnLayout {
@@ -252,6 +254,11 @@ TEST(SaveSchemaText, RerunKeepsRowsAndRestoresMissingTables) {
     EXPECT_EQ(queryNumber(db.get(), "SELECT COUNT(*) FROM Player_Data"), 1);
     EXPECT_EQ(queryNumber(db.get(), "SELECT Flag_Value FROM Save_Flags WHERE Flag_Name = 'PSInv'"), 1);
     EXPECT_EQ(layoutOf(db.get(), "GPB_Roids"), expectedLayout("GPB_Roids"));
+}
+
+// The game creates missing tables from the text built into it: it must be the schema file's own.
+TEST(SaveSchemaText, TheTextBuiltIntoTheGameIsTheSchemaFile) {
+    EXPECT_EQ(saveSchemaText(), readSchemaText());
 }
 
 }  // namespace
