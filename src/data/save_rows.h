@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "data/table_rows.h"
+
 // Player_Data: the commander.
 struct PlayerDataRow {
     std::string Name;
@@ -141,34 +143,10 @@ struct PWShipWHPVectRow {
     int WID = 0;
 };
 
-// Mission_Data of the save file: one of the player's missions with all it says, in the save
-// table's column order (which is not the catalogue's).
-struct SavedMissionRow {
-    int ID = 0;  // the catalogue id
-    std::string Name;
-    std::string Description;
-    std::string Type;
-    int CBE_Lvl_Req = 0;
-    std::string Ship_Class_Req;
-    std::string Item_Req;
-    int Duration = 0;
-    std::string Difficulty;
-    std::string Locale_Sector;
-    std::string Locale_System;
-    std::string Target_Name;
-    std::string Target_Ship_Class;
-    int Bounty = 0;
-    int Xarn_Reward = 0;
-    int Ruby_Reward = 0;
-    int Diamond_Reward = 0;
-    int Draconic_Reward = 0;
-    int Lithium_Reward = 0;
-    int Platinum_Reward = 0;
-    int Uranium_Reward = 0;
-    int Plutonium_Reward = 0;
-    int Nuclear_Waste_Reward = 0;
-    int CEXP_Reward = 0;
-    std::string Item_Reward;
+// Mission_Data of the save file: one of the player's missions with all it says, under the
+// catalogue's column names (in the save table's own column order) and with its progress. Its
+// item, locale and target texts are the ones the mission shows, not the catalogue's codes.
+struct SavedMissionRow : MissionDataRow {
     int Mission_State = 0;  // 0 and 1 are active missions, the others completed ones
 };
 
