@@ -86,9 +86,9 @@ void Database::openSaveDatabase(ErrorFlag& errorFlag) {
     openFile(kSaveDatabasePath, HeldFile::Save, error_line::kOpenSaveDatabase, errorFlag);
 }
 
-void Database::closeDatabase(ErrorFlag& errorFlag) {
+void Database::closeDatabase(ErrorFlag& errorFlag, int failureLine) {
     if (connection.close() != SQLITE_OK) {
-        reportEngineError(errorFlag, SqlCode::StatementFailed, error_line::kCloseDatabase);
+        reportEngineError(errorFlag, SqlCode::StatementFailed, failureLine);
         return;
     }
     heldFile_ = HeldFile::None;

@@ -134,7 +134,8 @@ class Database {
     // --- Connection operations ---
     void openDataDatabase(ErrorFlag& errorFlag);
     void openSaveDatabase(ErrorFlag& errorFlag);
-    void closeDatabase(ErrorFlag& errorFlag);
+    // A failed close is reported at `failureLine` (the save writer has a line of its own).
+    void closeDatabase(ErrorFlag& errorFlag, int failureLine = error_line::kCloseDatabase);
     // From a successful open of the save file to the close. The static queries share the data
     // access connection with saving and loading, and must not replace it while this holds.
     bool holdsSaveDatabase() const { return heldFile_ == HeldFile::Save; }

@@ -66,9 +66,9 @@ bool continueSavedGame() {
         database.closeDatabase(errorFlag);
         return false;
     }
-    // Loading a saved game comes with the saved-games module; until then the title menu stays.
     database.closeDatabase(errorFlag);
-    return false;
+    // A save that gives no player, ship or planets back shows the title again.
+    return g_world.showLoadScreen();
 }
 
 // The title loop: true when the game loop is to start, false when the player quit.
@@ -180,6 +180,9 @@ void dispatch(LoopState& loop) {
             break;
         case 4:
             showInformationDatabase(g_world);
+            break;
+        case 6:
+            g_world.showSaveScreen();
             break;
         case 8:
             loop.ending = true;

@@ -12,6 +12,9 @@
 #include "model/planet.h"
 #include "model/station.h"
 
+struct GeneratedStationsRow;
+struct GeneratedPlanetsRow;
+
 inline constexpr int kNearbyPlanetCount = 15;
 inline constexpr int kNearbyStationCount = 25;
 
@@ -43,6 +46,18 @@ class GameWorld {
     std::string visitPlanet(Planet& planet);
     void hailPlanet(Planet& planet);
     void searchAsteroidBelts(Planet& planet);
+
+    // --- Defined with the saved games ---
+    // The save screen: saves this world and the global player, and says whether it worked.
+    void showSaveScreen();
+    // The load screen: loads the saved game into this world (at its start-up state) and the
+    // global player, and says whether every table came back. False when the game cannot be played
+    // (no player, no ship or no planets could be rebuilt); the world and the player are then at
+    // their start-up state again.
+    bool showLoadScreen();
+    // Appends a known station, or a planet of the world, rebuilt from its save row.
+    void addLoadedStation(const GeneratedStationsRow& row);
+    void addLoadedPlanet(const GeneratedPlanetsRow& row);
 
     // --- The universe ---
     std::vector<Planet> planets;          // the planet with ID n stands at position n - 1

@@ -3,10 +3,18 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // Makes the data database's tables in "hbDatabase.sqlite" as the build makes them, empty, so
 // the rows a test adds keep the real column order; fails the test when the layout is missing.
 void createDataTables();
+
+// Runs SQL on the database file at `path` (creating it); fails the test on an SQL error.
+void runOnDatabase(const std::string& path, const std::string& sql);
+
+// Every row the query gives on the file at `path`, each value as its text ("NULL" for a NULL);
+// fails the test on an SQL error.
+std::vector<std::vector<std::string>> queryRows(const std::string& path, const std::string& sql);
 
 // Runs SQL on "hbDatabase.sqlite" in the working directory (creating the file); fails the test
 // on an SQL error.

@@ -1,0 +1,421 @@
+#include "save/load_game.h"
+
+#include <map>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/globals.h"
+#include "model/hardpoint_lists.h"
+#include "platform/console.h"
+#include "save/record_fields.h"
+#include "save/save_game.h"
+#include "save/save_readers.h"
+#include "save/save_tables.h"
+
+namespace {
+
+// What became of one row of a table.
+enum class RowOutcome {
+    Applied,         // with its progress dot
+    AppliedQuietly,  // a stored ship: no dot
+    Renumbered,      // applied with its dot, but its ID was not its position: a problem
+    Skipped,         // it names a position that does not exist: a problem
+};
+
+// The entry at a 0-based position, or nullptr where the list has none.
+template <class T>
+T* entryAt(std::vector<T>& list, int position) {
+    if (position < 0 || static_cast<std::size_t>(position) >= list.size()) {
+        return nullptr;
+    }
+    return &list[static_cast<std::size_t>(position)];
+}
+
+StoredShipStats storedShipStats(const PShipDataRow& row) {
+    StoredShipStats stats;
+    copyHullFields(row, stats);
+    copyStorageFields(row, stats);
+    stats.Name = row.Name;
+    return stats;
+}
+
+// The space one unit of a stored item takes, from its data row (0 for an item without one). The
+// file keeps no unit sizes for the stations' storage.
+float unitSizeInData(GameData& data, const std::string& type, int id) {
+    if (id < 1) {
+        return 0.0f;
+    }
+    if (type == "Weapon") {
+        data.queryTable(id, "Weapon_Data", kSelectFromMode);
+        return data.getWeaponUnitSize();
+    }
+    if (type == "Resource" || type == "Ore") {
+        data.queryTable(id, type, kSelectFromMode);
+        return type == "Resource" ? data.getResourceUnitSize() : data.getOreUnitSize();
+    }
+    if (type == "Equipment" || type == "Clone" || type == "Item" || type == "PShield" || type == "PDefense" ||
+        type == "Module") {
+        data.queryTable(id, "Equipment_Data", kSelectFromMode);
+        return data.getEquipmentUnitSize();
+    }
+    return 0.0f;
+}
+
+class GameLoader {
+  public:
+    GameLoader(GameWorld& world, Player& player, GameData& data)
+        : world_(world), player_(player), data_(data), db_(dataAccessDatabase()) {}
+
+    LoadResult run();
+
+  private:
+    void loadSaveFlags();
+    // The first row of a table that must have one; nullptr, reported, when it has none.
+    template <class Row, std::size_t N>
+    const Row* loadFirstRow(const SaveTable<Row, N>& table);
+    bool loadCommander();
+    bool loadShipInUse();
+    // False when the planets were due and could not be read.
+    bool loadTaggedTables();
+    template <class Row, std::size_t N, class Apply>
+    bool loadTaggedTable(const SaveTable<Row, N>& table, Apply apply);
+    // After the last close: the static queries cannot run while the save file is open.
+    void restoreStoredUnitSizes();
+
+    RowOutcome addSpreadEntry(Ship& ship, int spread, const std::string& type, int hardpointNumber);
+    RowOutcome addCargoRow(const PShipInvRow& row);
+    RowOutcome addStorageRow(const PlayerStationInvRow& row);
+    // A ship kept in storage, named by its PShip_Data position (0 is the ship in use).
+    const PShipDataRow* storedShipRow(int position);
+    Player* wingman(int number) { return entryAt(player_.wingmen, number - 1); }
+    Planet* planet(int id) { return entryAt(world_.planets, id - 1); }
+
+    GameWorld& world_;
+    Player& player_;
+    GameData& data_;
+    Database& db_;
+};
+
+LoadResult GameLoader::run() {
+    data_.problemCount = 0;
+    db_.openSaveDatabase(data_.errorFlag);
+    loadSaveFlags();
+    const bool playable = loadCommander() && loadShipInUse() && loadTaggedTables();
+    db_.closeDatabase(data_.errorFlag);
+    if (!playable) {
+        world_ = GameWorld();
+        player_ = Player();
+        data_.saveRows = SaveRows();
+        return LoadResult::Unplayable;
+    }
+    restoreStoredUnitSizes();
+    data_.saveRows = SaveRows();
+    return data_.problemCount <= 0 ? LoadResult::Complete : LoadResult::WithProblems;
+}
+
+// Without its flags a save would load as a ship alone in an empty universe, so a missing or
+// empty Save_Flags table is a problem of its own.
+void GameLoader::loadSaveFlags() {
+    if (readSaveRows(kSaveFlagsTable, data_.errorFlag) != TableRead::Rows) {
+        reportLoadSaveProblem(data_, kSaveFlagsTable.info.problemText);
+        return;
+    }
+    copySaveRows(kSaveFlagsTable, data_.saveRows.saveFlagsRows);
+}
+
+template <class Row, std::size_t N>
+const Row* GameLoader::loadFirstRow(const SaveTable<Row, N>& table) {
+    std::vector<Row>& rows = data_.saveRows.*table.rows;
+    if (readSaveRows(table, data_.errorFlag) == TableRead::Rows) {
+        platform::out() << table.info.loadLabel;
+        copySaveRows(table, rows);
+    }
+    if (rows.empty()) {
+        reportLoadSaveProblem(data_, table.info.problemText);
+        return nullptr;
+    }
+    return &rows.front();
+}
+
+bool GameLoader::loadCommander() {
+    const PlayerDataRow* row = loadFirstRow(kPlayerDataTable);
+    if (row == nullptr) {
+        return false;
+    }
+    copyCommanderFields(*row, player_);
+    player_.race = "Human";
+    platform::out() << '.' << "Done"
+                    << "\n\n";
+    return true;
+}
+
+bool GameLoader::loadShipInUse() {
+    const PShipDataRow* row = loadFirstRow(kPShipDataTable);
+    if (row == nullptr) {
+        return false;
+    }
+    copyHullFields(*row, player_);
+    copyStorageFields(*row, player_);
+    player_.shipName = row->Name;
+    player_.Max_Weapon_Spreads = row->Max_Weapon_Spreads;
+    platform::out() << '.' << "Done"
+                    << "\n\n";
+    return true;
+}
+
+template <class Row, std::size_t N, class Apply>
+bool GameLoader::loadTaggedTable(const SaveTable<Row, N>& table, Apply apply) {
+    const SaveTableInfo& info = table.info;
+    if (getSaveFlag(data_, info.tag) != 1) {
+        return true;
+    }
+    if (readSaveRows(table, data_.errorFlag) == TableRead::Failed) {
+        reportLoadSaveProblem(data_, info.problemText);
+        if (info.doneAfterFailedRead) {
+            platform::out() << "Done"
+                            << "\n\n";
+        }
+        return false;
+    }
+    platform::out() << info.loadLabel;
+    std::vector<Row>& rows = data_.saveRows.*table.rows;
+    copySaveRows(table, rows);
+    if (info.appliedWithSaveClosed) {
+        db_.closeDatabase(data_.errorFlag);
+    }
+    ProgressDots dots(info.dotLimit);
+    bool rowProblem = false;
+    for (const Row& row : rows) {
+        const RowOutcome outcome = apply(row);
+        rowProblem = rowProblem || outcome == RowOutcome::Skipped || outcome == RowOutcome::Renumbered;
+        const bool dotted = outcome == RowOutcome::Applied || outcome == RowOutcome::Renumbered;
+        if (dotted && dots.afterRow()) {
+            platform::out() << '.';
+        }
+    }
+    platform::out() << "Done"
+                    << "\n\n";
+    if (info.appliedWithSaveClosed) {
+        db_.openSaveDatabase(data_.errorFlag);
+    }
+    if (rowProblem) {
+        reportLoadSaveProblem(data_, info.problemText);
+    }
+    return true;
+}
+
+bool GameLoader::loadTaggedTables() {
+    loadTaggedTable(kPShipWSpreadsTable, [&](const PShipWSpreadsRow& row) {
+        return addSpreadEntry(player_, row.Spread_ID, row.HPWeapType, row.ID);
+    });
+    loadTaggedTable(kPShipWHPVectTable, [&](const PShipWHPVectRow& row) {
+        player_.appendLoadedHardpoint(row.ID, row.Weap_ID, row.Weap_Type);
+        return RowOutcome::Applied;
+    });
+    loadTaggedTable(kPShipInvTable, [&](const PShipInvRow& row) { return addCargoRow(row); });
+    loadTaggedTable(kPlayerWDataTable, [&](const PlayerWDataRow& row) {
+        player_.addWingman();
+        Player& added = player_.wingmen.back();
+        added.Name = row.Name;
+        added.Rank = row.Rank;
+        added.CEXPLvl = row.CEXPLvl;
+        return RowOutcome::Applied;
+    });
+    loadTaggedTable(kPWShipDataTable, [&](const PWShipDataRow& row) {
+        Player* pilot = wingman(row.WID);
+        if (pilot == nullptr) {
+            return RowOutcome::Skipped;
+        }
+        copyHullFields(row, *pilot);
+        pilot->shipName = row.Name;
+        pilot->Max_Weapon_Spreads = row.Max_Weapon_Spreads;
+        return RowOutcome::Applied;
+    });
+    loadTaggedTable(kPWShipWSpreadsTable, [&](const PWShipWSpreadsRow& row) {
+        Player* pilot = wingman(row.WID);
+        return pilot == nullptr ? RowOutcome::Skipped
+                                : addSpreadEntry(*pilot, row.Spread_ID, row.HPWeapType, row.ID);
+    });
+    loadTaggedTable(kPWShipWHPVectTable, [&](const PWShipWHPVectRow& row) {
+        Player* pilot = wingman(row.WID);
+        if (pilot == nullptr) {
+            return RowOutcome::Skipped;
+        }
+        pilot->appendLoadedHardpoint(row.ID, row.Weap_ID, row.Weap_Type);
+        return RowOutcome::Applied;
+    });
+    loadTaggedTable(kSavedMissionTable, [&](const SavedMissionRow& row) {
+        Mission mission;
+        copyMissionFields(row, mission);
+        if (row.Mission_State == 0 || row.Mission_State == 1) {
+            player_.addLoadedMission(mission);
+        } else {
+            player_.addLoadedCompletedMission(mission);
+        }
+        return RowOutcome::Applied;
+    });
+    loadTaggedTable(kRelationshipDataTable, [&](const RelationshipDataRow& row) {
+        player_.addLoadedRelation(row.Relation_Name, row.Relation_Affinity);
+        return RowOutcome::Applied;
+    });
+    // Docking writes a station back to the position its ID names, and travel looks a planet up
+    // by its ID: an ID that is not the position is renumbered.
+    loadTaggedTable(kGeneratedStationsTable, [&](const GeneratedStationsRow& row) {
+        world_.addLoadedStation(row);
+        Station& added = world_.stations.back();
+        const int position = static_cast<int>(world_.stations.size());
+        if (added.ID == position) {
+            return RowOutcome::Applied;
+        }
+        added.ID = position;
+        return RowOutcome::Renumbered;
+    });
+    loadTaggedTable(kPlayerStationInvTable,
+                    [&](const PlayerStationInvRow& row) { return addStorageRow(row); });
+    const bool planetsRead = loadTaggedTable(kGeneratedPlanetsTable, [&](const GeneratedPlanetsRow& row) {
+        world_.addLoadedPlanet(row);
+        Planet& added = world_.planets.back();
+        const int position = static_cast<int>(world_.planets.size());
+        if (added.ID == position) {
+            return RowOutcome::Applied;
+        }
+        added.ID = position;
+        return RowOutcome::Renumbered;
+    });
+    if (!planetsRead) {
+        return false;
+    }
+    loadTaggedTable(kPlanetaryDefensesTable, [&](const PlanetaryDefensesRow& row) {
+        Planet* guarded = planet(row.PID);
+        if (guarded == nullptr) {
+            return RowOutcome::Skipped;
+        }
+        guarded->addDefenseOrShield(true, row.PDID, false, 0);
+        return RowOutcome::Applied;
+    });
+    loadTaggedTable(kPlanetaryShieldsTable, [&](const PlanetaryShieldsRow& row) {
+        Planet* guarded = planet(row.PID);
+        if (guarded == nullptr) {
+            return RowOutcome::Skipped;
+        }
+        guarded->addDefenseOrShield(false, 0, true, row.MID);
+        return RowOutcome::Applied;
+    });
+    loadTaggedTable(kGPBeltsTable, [&](const GPBeltsRow& row) {
+        Planet* owner = planet(row.PID);
+        if (owner == nullptr) {
+            return RowOutcome::Skipped;
+        }
+        owner->addAsteroidBelt(0, true, row.BName, row.BSize);
+        return RowOutcome::Applied;
+    });
+    loadTaggedTable(kGPBRoidsTable, [&](const GPBRoidsRow& row) {
+        Planet* owner = planet(row.PID);
+        AsteroidBelt* belt = owner != nullptr ? entryAt(owner->belts, row.BID - 1) : nullptr;
+        if (belt == nullptr) {
+            return RowOutcome::Skipped;
+        }
+        belt->addAsteroid(row.AOID, row.XPos, row.YPos, row.ZPos, row.AName, row.OName, row.ADesc, row.ASize,
+                          row.OAmount);
+        return RowOutcome::Applied;
+    });
+    return true;
+}
+
+RowOutcome GameLoader::addSpreadEntry(Ship& ship, int spread, const std::string& type, int hardpointNumber) {
+    if (spread < 1 || spread > kFireListSpread) {
+        return RowOutcome::Skipped;
+    }
+    ship.appendToSpread(spread, type, hardpointNumber);
+    return RowOutcome::Applied;
+}
+
+const PShipDataRow* GameLoader::storedShipRow(int position) {
+    return position == 0 ? nullptr : entryAt(data_.saveRows.pShipDataRows, position);
+}
+
+RowOutcome GameLoader::addCargoRow(const PShipInvRow& row) {
+    if (row.IType == "Ship") {
+        const PShipDataRow* ship = storedShipRow(row.IID);
+        if (ship == nullptr) {
+            return RowOutcome::Skipped;
+        }
+        player_.addLoadedCargoShip("Ship", storedShipStats(*ship));
+        StoredItem& added = player_.cargoHold.back();
+        added.setSID(ship->SID);
+        added.adjustMCSpace(ship->MCSpace, "set");
+        return RowOutcome::AppliedQuietly;
+    }
+    // The hold's own capacity test decides; what does not fit is lost, and said so.
+    if (!player_.addCargoItem(row.IID, row.IAmount, false, row.IType, "", row.ISG2)) {
+        return RowOutcome::Skipped;
+    }
+    return RowOutcome::Applied;
+}
+
+RowOutcome GameLoader::addStorageRow(const PlayerStationInvRow& row) {
+    if (row.Type == "Ship") {
+        const PShipDataRow* ship = storedShipRow(row.IID);
+        Station* station = ship != nullptr ? entryAt(world_.stations, ship->STID) : nullptr;
+        if (station == nullptr) {
+            return RowOutcome::Skipped;
+        }
+        StoredItem entry = StoredItem::initFromShipStats(storedShipStats(*ship), true, ship->SID, 1);
+        entry.IType = "Ship";
+        entry.setSID(ship->SID);
+        entry.adjustMCSpace(ship->MCSpace, "set");
+        station->storage.push_back(std::move(entry));
+        return RowOutcome::AppliedQuietly;
+    }
+    Station* station = entryAt(world_.stations, row.SID - 1);
+    if (station == nullptr) {
+        return RowOutcome::Skipped;
+    }
+    station->addStoredItem(row.IID, row.Number_Of_Items, false, row.Type, 0.0f);
+    return RowOutcome::Applied;
+}
+
+void GameLoader::restoreStoredUnitSizes() {
+    std::map<std::pair<std::string, int>, float> known;
+    for (Station& station : world_.stations) {
+        for (StoredItem& entry : station.storage) {
+            if (entry.isShip) {
+                continue;
+            }
+            const auto key = std::make_pair(entry.IType, entry.IID);
+            auto found = known.find(key);
+            if (found == known.end()) {
+                found = known.emplace(key, unitSizeInData(data_, entry.IType, entry.IID)).first;
+            }
+            entry.ISG2 = found->second;
+        }
+        station.recountStorageInUse();
+    }
+}
+
+}  // namespace
+
+LoadResult loadSavedGame(GameWorld& world, Player& player, GameData& data) {
+    return GameLoader(world, player, data).run();
+}
+
+void GameWorld::addLoadedStation(const GeneratedStationsRow& row) {
+    Station& station = stations.emplace_back();
+    copyStationFields(row, station);
+}
+
+void GameWorld::addLoadedPlanet(const GeneratedPlanetsRow& row) {
+    Planet& planet = planets.emplace_back();
+    copyPlanetFields(row, planet);
+}
+
+bool GameWorld::showLoadScreen() {
+    platform::out() << "Beginning loading process..." << '\n' << "Opening the save database..." << '\n';
+    const LoadResult result = loadSavedGame(*this, g_player, worldGameData());
+    loadedOk = result == LoadResult::Complete;
+    finishSaveOrLoadScreen(loadedOk, "Player data loaded successfully!",
+                           "Loading did not complete successfully.  Check game log for more details");
+    return result != LoadResult::Unplayable;
+}

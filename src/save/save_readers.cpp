@@ -1,0 +1,24 @@
+#include "save/save_readers.h"
+
+namespace save_reading {
+
+bool stepToRow(Database& db, const SaveTableErrorLines& lines, ErrorFlag& errorFlag) {
+    // A table that ends early, or an engine error in the middle, leaves the table unread: reading
+    // on would give rows of zeros and absent texts.
+    if (db.step(db.selectStatement) != StepResult::Row) {
+        db.reportError(errorFlag, SqlCode::NoRow, lines.readerNoRow, "No row queried");
+        return false;
+    }
+    return true;
+}
+
+bool rowHasColumns(Database& db, const SaveTableErrorLines& lines, ErrorFlag& errorFlag) {
+    db.columnCount = db.countColumns(db.selectStatement);
+    if (db.columnCount == 0) {
+        db.reportError(errorFlag, SqlCode::NoColumn, lines.readerNoColumn, "No column queried");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace save_reading
