@@ -3,7 +3,6 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "save/reset.h"
-#include "save/save_tables.h"
 #include "support/game_process.h"
 
 namespace {
@@ -180,13 +179,5 @@ void SaveTest::runOnSaveFile(const std::string& sql) {
 }
 
 std::vector<std::vector<std::string>> SaveTest::saveFileDump() {
-    std::vector<std::vector<std::string>> dump;
-    forEachSaveTable([&dump](const auto& table) {
-        const std::string name(table.info.name);
-        for (std::vector<std::string>& row : saveFileRows("SELECT * FROM " + name)) {
-            row.insert(row.begin(), name);
-            dump.push_back(std::move(row));
-        }
-    });
-    return dump;
+    return dumpTables(kSaveDatabasePath);
 }

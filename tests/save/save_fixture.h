@@ -36,6 +36,6 @@ class SaveTest : public SandboxTest {
     // The first value of the query's first row ("" when it gives none).
     static std::string saveFileValue(const std::string& sql);
     static void runOnSaveFile(const std::string& sql);
-    // Every row of the nineteen tables, as text, in file order.
+    // Every row of the save file's tables, as text.
     static std::vector<std::vector<std::string>> saveFileDump();
 };

@@ -52,6 +52,18 @@ std::vector<std::vector<std::string>> queryRows(const std::string& path, const s
     return rows;
 }
 
+std::vector<std::vector<std::string>> dumpTables(const std::string& path) {
+    std::vector<std::vector<std::string>> dump;
+    for (const std::vector<std::string>& table :
+         queryRows(path, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name")) {
+        for (std::vector<std::string>& row : queryRows(path, "SELECT * FROM " + table[0])) {
+            row.insert(row.begin(), table[0]);
+            dump.push_back(std::move(row));
+        }
+    }
+    return dump;
+}
+
 void runOnDataDatabase(const std::string& sql) {
     runOnDatabase(kDataDatabasePath, sql);
 }

@@ -16,6 +16,9 @@ void runOnDatabase(const std::string& path, const std::string& sql);
 // fails the test on an SQL error.
 std::vector<std::vector<std::string>> queryRows(const std::string& path, const std::string& sql);
 
+// Every row of every table of the file, tables in name order, each row led by its table's name.
+std::vector<std::vector<std::string>> dumpTables(const std::string& path);
+
 // Runs SQL on "hbDatabase.sqlite" in the working directory (creating the file); fails the test
 // on an SQL error.
 void runOnDataDatabase(const std::string& sql);

@@ -41,16 +41,10 @@ std::vector<std::string> environmentSearching(const std::filesystem::path& searc
     return variables;
 }
 
-}  // namespace
-
-GameRun runGameBinary(const std::string& input, const std::filesystem::path& workingFolder,
-                      std::chrono::milliseconds timeout) {
-    return runProgram(HB_GAME_BINARY, input, workingFolder, timeout);
-}
-
-GameRun runProgram(const std::filesystem::path& program, const std::string& input,
+// Runs the program; `killWhenPrinted`, when not empty, kills it the moment its output holds it.
+GameRun runWatched(const std::filesystem::path& program, const std::string& input,
                    const std::filesystem::path& workingFolder, std::chrono::milliseconds timeout,
-                   const std::filesystem::path& searchedFirst) {
+                   const std::filesystem::path& searchedFirst, const std::string& killWhenPrinted) {
     // Made before the fork: the child only swaps its descriptors and starts the program.
     const std::string programPath = program.string();
     std::vector<std::string> variables = environmentSearching(searchedFirst);
@@ -117,6 +111,11 @@ GameRun runProgram(const std::filesystem::path& program, const std::string& inpu
                 const ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
                 if (got > 0) {
                     (i == 0 ? run.output : run.errors).append(buffer, static_cast<std::size_t>(got));
+                    if (i == 0 && !killWhenPrinted.empty() && !run.killed &&
+                        run.output.find(killWhenPrinted) != std::string::npos) {
+                        kill(child, SIGKILL);
+                        run.killed = true;
+                    }
                 } else {
                     closeIfOpen(i == 0 ? outputFd : errorFd);
                 }
@@ -142,6 +141,24 @@ GameRun runProgram(const std::filesystem::path& program, const std::string& inpu
     waitpid(child, &status, 0);
     run.exitStatus = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+}  // namespace
+
+GameRun runGameBinary(const std::string& input, const std::filesystem::path& workingFolder,
+                      std::chrono::milliseconds timeout) {
+    return runProgram(HB_GAME_BINARY, input, workingFolder, timeout);
+}
+
+GameRun runGameBinaryUntil(const std::string& input, const std::filesystem::path& workingFolder,
+                           const std::string& killWhenPrinted, std::chrono::milliseconds timeout) {
+    return runWatched(HB_GAME_BINARY, input, workingFolder, timeout, {}, killWhenPrinted);
+}
+
+GameRun runProgram(const std::filesystem::path& program, const std::string& input,
+                   const std::filesystem::path& workingFolder, std::chrono::milliseconds timeout,
+                   const std::filesystem::path& searchedFirst) {
+    return runWatched(program, input, workingFolder, timeout, searchedFirst, "");
 }
 
 void installDatabases(const std::filesystem::path& folder, bool withEmptySave) {
