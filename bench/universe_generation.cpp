@@ -5,16 +5,14 @@
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <stdlib.h>
 
 #include <cstddef>
-#include <filesystem>
 #include <sstream>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "data/database.h"
+#include "data_directory.h"
 #include "game/game_loop.h"
 #include "game/new_game.h"
 #include "model/globals.h"
@@ -47,32 +45,6 @@ void installCountingVfs() {
     countingVfs.xOpen = openCounted;
     sqlite3_vfs_register(&countingVfs, 1);
 }
-
-// The built data file in a directory of its own, the working directory while the benchmark runs.
-class DataDirectory {
-  public:
-    DataDirectory() : previous_(std::filesystem::current_path()) {
-        std::string pattern = (std::filesystem::temp_directory_path() / "hb-bench-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temporary directory");
-        }
-        path_ = pattern;
-        std::filesystem::copy_file(HB_DATA_DB, path_ / kDataDatabasePath);
-        std::filesystem::current_path(path_);
-    }
-    DataDirectory(const DataDirectory&) = delete;
-    DataDirectory& operator=(const DataDirectory&) = delete;
-    ~DataDirectory() {
-        std::filesystem::current_path(previous_);
-        std::filesystem::remove_all(path_);
-    }
-
-    bool logWritten() const { return std::filesystem::exists(path_ / "HB_Log.txt"); }
-
-  private:
-    std::filesystem::path previous_;
-    std::filesystem::path path_;
-};
 
 void BM_NewGameUniverse(benchmark::State& state) {
     installCountingVfs();

@@ -1,7 +1,5 @@
 #include "save/save_tables.h"
 
-#include <utility>
-
 bool ProgressDots::afterRow() {
     if (limit_ == 0) {
         return true;
@@ -16,19 +14,21 @@ bool ProgressDots::afterRow() {
 
 namespace {
 
-std::string withFirstReplaced(std::string text, char from, char to) {
-    if (const std::size_t at = text.find(from); at != std::string::npos) {
-        text[at] = to;
+std::string withFirstReplaced(const std::string& text, char from, char to) {
+    std::string replaced = text;
+    const std::size_t at = replaced.find(from);
+    if (at != std::string::npos) {
+        replaced[at] = to;
     }
-    return text;
+    return replaced;
 }
 
 }  // namespace
 
-std::string planetNameForFile(std::string name) {
-    return withFirstReplaced(std::move(name), '\'', '"');
+std::string planetNameForFile(const std::string& name) {
+    return withFirstReplaced(name, '\'', '"');
 }
 
-std::string planetNameFromFile(std::string name) {
-    return withFirstReplaced(std::move(name), '"', '\'');
+std::string planetNameFromFile(const std::string& name) {
+    return withFirstReplaced(name, '"', '\'');
 }

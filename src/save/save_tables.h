@@ -60,8 +60,8 @@ class ProgressDots {
 
 // Files written by the game hold a planet's name with its first apostrophe stored as a double
 // quote, and the first double quote of a name read back becomes an apostrophe again.
-std::string planetNameForFile(std::string name);
-std::string planetNameFromFile(std::string name);
+std::string planetNameForFile(const std::string& name);
+std::string planetNameFromFile(const std::string& name);
 
 // --- The tables, in the order they are written ---
 
