@@ -44,7 +44,7 @@ std::string bugName(SqlCode code);
 namespace error_line {
 inline constexpr int kOpenDataDatabase = 23;
 inline constexpr int kOpenSaveDatabase = 38;
-inline constexpr int kSaveWriterClose = 5953;
+inline constexpr int kSaveWriterClose = 5953;  // also its transaction: begin, table creation, commit
 inline constexpr int kDeleteAllRows = 6000;
 inline constexpr int kCountRowsNoRow = 6027;
 inline constexpr int kCountRowsPrepare = 6037;

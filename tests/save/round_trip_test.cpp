@@ -361,4 +361,29 @@ TEST_F(RoundTripTest, TheFileHoldsTheGameInTheTablesLayout) {
     EXPECT_EQ(saveFileValue("SELECT group_concat(Flag_Value, '') FROM Save_Flags"), "1111111111111111");
 }
 
+// The ship exchange leaves a stored ship's item type and station unfilled: the save still knows
+// the entry for a ship, and loading puts it back where it was stored.
+TEST_F(SaveTest, AStoredShipWithoutItsTypeOrStationComesBackWhereItWas) {
+    GameWorld savedWorld;
+    Player savedPlayer;
+    buildEveryRecordKind(savedWorld, savedPlayer);
+    StoredItem& ship = savedWorld.stations[1].storage[2];
+    ASSERT_TRUE(ship.isShip);
+    ship.IType = "";
+    ship.setSTID(0);
+    GameData data;
+    ASSERT_TRUE(saveCurrentGame(savedWorld, savedPlayer, data));
+
+    GameWorld loadedWorld;
+    Player loadedPlayer;
+    ASSERT_EQ(loadSavedGame(loadedWorld, loadedPlayer, data), LoadResult::Complete) << console();
+    ASSERT_EQ(loadedWorld.stations[1].storage.size(), 4u);
+    const StoredItem& loaded = loadedWorld.stations[1].storage[2];
+    EXPECT_TRUE(loaded.isShip);
+    EXPECT_EQ(loaded.IType, "Ship");
+    EXPECT_EQ(loaded.stats.Name, "Incurses");
+    EXPECT_EQ(loaded.getSTID(), 1);
+    EXPECT_TRUE(loadedWorld.stations[0].storage.empty());
+}
+
 }  // namespace
