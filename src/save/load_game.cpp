@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "model/globals.h"
-#include "model/hardpoint_lists.h"
 #include "platform/console.h"
 #include "save/record_fields.h"
 #include "save/save_game.h"

@@ -12,7 +12,7 @@
 
 namespace {
 
-// Where every stored ship sits in the save file: the positions of their PShip_Data rows.
+// The PShip_Data position noted for a storage entry that holds no ship.
 constexpr int kNotAShip = -1;
 
 PShipDataRow storedShipRow(const StoredShipStats& stats) {
