@@ -142,8 +142,9 @@ void travelToStation(LoopState& loop) {
         if (rollEncounter(world.stations[stationIndex].danger)) {
             loop.outcome = runShipBattle(g_player, g_enemy, firstPlanetOf(world), world);
             applyOutcomeRule(loop);
+        } else {
+            world.visitStation(world.stations[stationIndex]);
         }
-        // Docking comes with the station module.
     }
     world.nearbyStations.clear();
 }

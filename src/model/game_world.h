@@ -59,6 +59,13 @@ class GameWorld {
     void addLoadedStation(const GeneratedStationsRow& row);
     void addLoadedPlanet(const GeneratedPlanetsRow& row);
 
+    // --- Defined with the station services ---
+    // Docking: the station menu and its services until the player departs. `station` is the
+    // known station itself; the departure keeps every change the services made to it.
+    void visitStation(Station& station);
+    // Prints the departure line and writes the station back over its known entry when it is a copy.
+    void leaveStation(const Station& station);
+
     // --- The universe ---
     std::vector<Planet> planets;          // the planet with ID n stands at position n - 1
     std::vector<Planet> nearbyPlanets;    // copies offered by planet travel

@@ -1,7 +1,9 @@
 #include "station/reset.h"
 
 #include "combat/reset.h"
+#include "station/station_menus.h"
 
 void resetStations() {
     resetCombat();
+    resetStationMenus();
 }

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/game_folder.h"
 #include "support/game_process.h"
-#include "support/temp_dir.h"
 
 namespace fs = std::filesystem;
 
@@ -25,24 +25,8 @@ const std::vector<std::string> kScriptLines = {
     "8",                                                    // quit
 };
 
-std::string scriptUpTo(std::size_t lines) {
-    std::string script;
-    for (std::size_t i = 0; i < lines; ++i) {
-        script += kScriptLines[i] + "\n";
-    }
-    return script;
-}
-
-class GameFolder : public ::testing::Test {
-  protected:
-    void SetUp() override { installDatabases(folder, /*withEmptySave=*/true); }
-
-    TempFolder temp;
-    const fs::path folder = temp.path();
-};
-
 TEST_F(GameFolder, ANewGameShowsTheCommandersScreensAndQuitsWithoutALog) {
-    const GameRun run = runGameBinary(scriptUpTo(kScriptLines.size()), folder);
+    const GameRun run = runGameBinary(scriptUpTo(kScriptLines, kScriptLines.size()), folder);
     ASSERT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitStatus, 0) << run.errors;
     EXPECT_FALSE(fs::exists(folder / "HB_Log.txt")) << "every query of these screens must find its row";
@@ -87,7 +71,7 @@ TEST_F(GameFolder, ANewGameShowsTheCommandersScreensAndQuitsWithoutALog) {
 class ScriptCutShort : public GameFolder, public ::testing::WithParamInterface<std::size_t> {};
 
 TEST_P(ScriptCutShort, EndsTheGamePromptlyAndCleanly) {
-    const GameRun run = runGameBinary(scriptUpTo(GetParam()), folder, std::chrono::seconds(20));
+    const GameRun run = runGameBinary(scriptUpTo(kScriptLines, GetParam()), folder, std::chrono::seconds(20));
     EXPECT_FALSE(run.timedOut);
     EXPECT_EQ(run.exitStatus, 0) << run.errors;
     EXPECT_FALSE(fs::exists(folder / "HB_Log.txt"));

@@ -19,10 +19,10 @@ namespace {
 // The new commander flies an Osprey with a coil laser, a cruise missile and a bomb.
 const std::string kNewGame = "1\nZed\n2\n3\n33\n104\n";
 
-// Searches come up most often, and 9 leaves the information screens; no answer quits, so the
-// script plays to its end.
-const std::array<const char*, 16> kAnswers = {"3", "3", "3", "3", "1", "1", "2", "4",
-                                              "5", "6", "9", "9", "y", "y", "n", "x"};
+// Searches come up most often, 9 leaves the information screens and 12 departs from a station;
+// no answer quits, so the script plays to its end.
+const std::array<const char*, 17> kAnswers = {"3", "3", "3", "3",  "1", "1", "2", "4", "5",
+                                              "6", "9", "9", "12", "y", "y", "n", "x"};
 
 std::string randomScript(unsigned seed, int answers) {
     std::mt19937 generator(seed);

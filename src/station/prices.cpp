@@ -1,0 +1,122 @@
+#include "station/prices.h"
+
+#include <climits>
+#include <cmath>
+
+#include "model/adjust.h"
+
+namespace {
+
+constexpr float kSaleShare = 0.25f;
+constexpr float kEquipmentTaxRate = 0.25f;
+
+template <class Row>
+ItemPrice priceOf(const Row& row, int Row::*ResourceInfo::*column, float multiplier) {
+    ItemPrice price;
+    for (const ResourceInfo& info : kResources) {
+        const std::size_t r = static_cast<std::size_t>(info.resource);
+        price.listed[r] = priceIn(row, info.*column);
+        price.amounts[r] = purchaseAmount(price.listed[r], multiplier);
+    }
+    return price;
+}
+
+// A sale pays every resource its row prices except Nuclear Waste, which no buyer takes back.
+template <class Row>
+ResourceAmounts saleValueOf(const Row& row, int Row::*ResourceInfo::*column, int count) {
+    ResourceAmounts value{};
+    for (const ResourceInfo& info : kResources) {
+        if (info.resource != Resource::NuclearWaste) {
+            value[static_cast<std::size_t>(info.resource)] = saleAmount(priceIn(row, info.*column), count);
+        }
+    }
+    return value;
+}
+
+}  // namespace
+
+int truncatedToInt(double value) {
+    if (std::isnan(value)) {
+        return 0;
+    }
+    if (value >= static_cast<double>(INT_MAX)) {
+        return INT_MAX;
+    }
+    if (value <= static_cast<double>(INT_MIN)) {
+        return INT_MIN;
+    }
+    return static_cast<int>(value);
+}
+
+int purchaseAmount(int price, float multiplier) {
+    if (price == 0) {
+        return 0;
+    }
+    return truncatedToInt(static_cast<float>(price) * multiplier);
+}
+
+int withEquipmentTax(int cost) {
+    const int tax = truncatedToInt(static_cast<float>(cost) * kEquipmentTaxRate);
+    return truncatedToInt(static_cast<double>(cost) + tax);
+}
+
+ItemPrice weaponPrice(const WeaponDataRow& row, float multiplier) {
+    return priceOf(row, &ResourceInfo::weaponPrice, multiplier);
+}
+
+ItemPrice shipPrice(const ShipDataRow& row, float multiplier) {
+    return priceOf(row, &ResourceInfo::shipPrice, multiplier);
+}
+
+ItemPrice equipmentPrice(const EquipmentDataRow& row, float multiplier) {
+    ItemPrice price = priceOf(row, &ResourceInfo::equipmentPrice, multiplier);
+    int& xarn = price.amounts[static_cast<std::size_t>(Resource::Xarn)];
+    xarn = withEquipmentTax(xarn);
+    return price;
+}
+
+int saleAmount(int price, int count) {
+    return truncatedToInt(static_cast<float>(price) * kSaleShare * static_cast<float>(count));
+}
+
+ResourceAmounts weaponSaleValue(const WeaponDataRow& row, int count) {
+    return saleValueOf(row, &ResourceInfo::weaponPrice, count);
+}
+
+ResourceAmounts equipmentSaleValue(const EquipmentDataRow& row, int count) {
+    return saleValueOf(row, &ResourceInfo::equipmentPrice, count);
+}
+
+ResourceAmounts shipSaleValue(const ShipDataRow& row, int count) {
+    return saleValueOf(row, &ResourceInfo::shipPrice, count);
+}
+
+ResourceAmounts costPerItemSaleValue(int costPerItem, int count) {
+    ResourceAmounts value{};
+    value[static_cast<std::size_t>(Resource::Xarn)] = saleAmount(costPerItem, count);
+    return value;
+}
+
+bool canPay(const Player& player, const ResourceAmounts& amounts) {
+    for (const ResourceInfo& info : kResources) {
+        const int amount = amounts[static_cast<std::size_t>(info.resource)];
+        if (amount > 0 && amount > heldAmount(player, info.resource)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void charge(Player& player, const ResourceAmounts& amounts) {
+    for (const ResourceInfo& info : kResources) {
+        applyAdjustment(heldAmount(player, info.resource), amounts[static_cast<std::size_t>(info.resource)],
+                        "sub");
+    }
+}
+
+void payOut(Player& player, const ResourceAmounts& amounts) {
+    for (const ResourceInfo& info : kResources) {
+        applyAdjustment(heldAmount(player, info.resource), amounts[static_cast<std::size_t>(info.resource)],
+                        "add");
+    }
+}

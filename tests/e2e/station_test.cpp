@@ -1,0 +1,64 @@
+// Docking at a station in the real binary: a new game travels to the first station of the list,
+// uses the station's services and departs back to the game menu; and the same script cut short at
+// every line.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "support/game_folder.h"
+#include "support/game_process.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Stations are never dangerous to reach, so the trip always docks.
+const std::vector<std::string> kScriptLines = {
+    "1",  "Zed", "2", "3", "33", "104",  // new game: Osprey, coil laser, cruise missile, Lite Gettysburg
+    "2",  "1",   "y",                    // travel to the first station of the list, and dock
+    "3",                                 // the bar
+    "7",                                 // the casino
+    "12",                                // depart
+    "8",                                 // quit
+};
+
+TEST_F(GameFolder, ATripToAStationDocksThereAndTheDepartureReturnsToTheGameMenu) {
+    const GameRun run = runGameBinary(scriptUpTo(kScriptLines, kScriptLines.size()), folder);
+    ASSERT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_FALSE(fs::exists(folder / "HB_Log.txt"));
+
+    const std::string gameMenu = "6) Save Game\n8) Quit\n> \n";
+    const std::size_t docked = run.output.find("Station.\n" + catalogueMessage(1) + "\n1) Repair Docks\n");
+    ASSERT_NE(docked, std::string::npos) << run.output;
+    const std::size_t departed = run.output.find(catalogueMessage(14), docked);
+    ASSERT_NE(departed, std::string::npos);
+    EXPECT_NE(run.output.find(catalogueMessage(2001) + "\n", docked), std::string::npos);
+    EXPECT_NE(
+        run.output.find(".  " + catalogueMessage(15) + "\n" + "1) Show planets within 50LY\n", departed),
+        std::string::npos)
+        << run.output.substr(departed);
+    EXPECT_TRUE(run.output.ends_with(gameMenu));
+    EXPECT_EQ(run.output.find(catalogueMessage(5)), std::string::npos)
+        << "no answer of the script is invalid";
+}
+
+// The input ends after `lines` lines of the script, wherever that leaves the game.
+class StationScriptCutShort : public GameFolder, public ::testing::WithParamInterface<std::size_t> {};
+
+TEST_P(StationScriptCutShort, EndsTheGamePromptlyAndCleanly) {
+    const GameRun run = runGameBinary(scriptUpTo(kScriptLines, GetParam()), folder, std::chrono::seconds(20));
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_FALSE(fs::exists(folder / "HB_Log.txt"));
+}
+
+// The new game's own lines are cut short in the new-game test; these cuts fall at the station.
+constexpr std::size_t kDockingLine = 6;
+INSTANTIATE_TEST_SUITE_P(AfterEveryLine, StationScriptCutShort,
+                         ::testing::Range<std::size_t>(kDockingLine, kScriptLines.size()));
+
+}  // namespace

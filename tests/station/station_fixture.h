@@ -1,0 +1,36 @@
+// Shared set-up of the station tests: every case runs in a fresh directory holding a copy of the
+// built data file (which a case may change with SQL), with scripted input, the console captured,
+// numbers printed as the game prints them (two decimals), and the station services, the player
+// and the world as they are when the game starts. Builders give a docked station and a player
+// with known holdings.
+#pragma once
+
+#include <string>
+
+#include "model/station.h"
+#include "model/stored_item.h"
+#include "support/fixture_database.h"
+#include "support/sandbox_test.h"
+
+class StationTest : public SandboxTest {
+  protected:
+    void SetUp() override;
+    void resetModuleState() override;
+
+    // The text of catalogue message `id` and its line end, as the game prints it.
+    static std::string message(int id);
+
+    // The text "Press any key to continue . . . " and its line end, as a pause prints it here.
+    static std::string pause();
+
+    // A known station of the world at position `position` (ID position + 1) with a fresh storage.
+    static Station& addKnownStation(const std::string& name,
+                                    const std::string& affiliation = "Earth Alliance",
+                                    float costMultiplier = 1.0f);
+
+    // Gives the player exactly `amount` of every one of the nine resources.
+    static void setEveryResource(int amount);
+
+    // A storage or cargo entry of an item of the data tables.
+    static StoredItem item(int id, int amount, const std::string& type, float unitSize);
+};
