@@ -11,6 +11,8 @@
 #include "model/ship.h"
 #include "model/stored_item.h"
 
+class Player;
+
 inline constexpr float kStartingStorageSpace = 1000.0f;
 
 class Station {
@@ -45,6 +47,12 @@ class Station {
     // Takes n units from storage entry `index`: fewer than it holds lower its quantity, otherwise
     // the entry goes and the later ones move up. An index outside the storage changes nothing.
     void removeStoredUnits(int index, int n);
+
+    // --- Defined with the station services ---
+    // The space purchase dialog for `needed` more with this station's use (recounted first) and
+    // capacity; the space bought goes to `spaceBought` and, when there is any, onto the capacity.
+    // False when the player declined.
+    bool buyStorageSpace(Player& player, float needed);
 
     // --- The player's storage here ---
     std::vector<StoredItem> storage;
