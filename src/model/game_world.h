@@ -4,12 +4,14 @@
 // The operations of play are members too; each is defined with the code of its own service.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "model/character.h"
 #include "model/planet.h"
+#include "model/resources.h"
 #include "model/station.h"
 
 struct GeneratedStationsRow;
@@ -65,6 +67,26 @@ class GameWorld {
     void visitStation(Station& station);
     // Prints the departure line and writes the station back over its known entry when it is a copy.
     void leaveStation(const Station& station);
+    // The emporium's buy menu and its three paths; a clone bought at the clone facility.
+    void runEmporiumBuyMenu(Station& station);
+    void buyWeapons(Station& station);
+    void buyShips(Station& station);
+    void buyModules(Station& station);
+    void buyClone(Station& station, int cloneId);
+    // The keyword of the weapon `selectedItemId` names: "laser", "missile", "bomb", "mining laser".
+    std::string getWeaponKeyword() const;
+    // Charges the item of the scratch at this station's prices, remembers the charge, and stores
+    // the item. Equipment the station does not supply is neither charged nor stored.
+    void completePurchase(Station& station);
+    // Gives back exactly what the last purchase charged.
+    void refundPurchase();
+    // With `bought`, stores the item just paid for (refunded when the player declines the space
+    // it needs); without, the storage menu.
+    void storeItem(Station& station, bool bought);
+
+    // What the last purchase took of each resource (in the order of `kResources`), so that a
+    // refund gives back exactly that.
+    std::array<int, kResourceCount> lastCharge{};
 
     // --- The universe ---
     std::vector<Planet> planets;          // the planet with ID n stands at position n - 1

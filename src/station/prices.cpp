@@ -3,7 +3,9 @@
 #include <climits>
 #include <cmath>
 
+#include "data/game_data.h"
 #include "model/adjust.h"
+#include "model/globals.h"
 
 namespace {
 
@@ -73,6 +75,30 @@ ItemPrice equipmentPrice(const EquipmentDataRow& row, float multiplier) {
     int& xarn = price.amounts[static_cast<std::size_t>(Resource::Xarn)];
     xarn = withEquipmentTax(xarn);
     return price;
+}
+
+std::optional<ItemPrice> priceOfItem(const std::string& category, int itemId, float multiplier) {
+    if (itemId <= 0) {
+        return std::nullopt;
+    }
+    GameData& data = worldGameData();
+    if (category == "Weapon") {
+        data.queryTable(itemId, "Weapon_Data", kSelectFromMode);
+        if (data.foundRow()) {
+            return weaponPrice(data.weaponDataRows.front(), multiplier);
+        }
+    } else if (category == "Ship") {
+        data.queryTable(itemId, "Ship_Data", kSelectFromMode);
+        if (data.foundRow()) {
+            return shipPrice(data.shipDataRows.front(), multiplier);
+        }
+    } else if (category == "Equipment") {
+        data.queryTable(itemId, "Equipment_Data", kSelectFromMode);
+        if (data.foundRow()) {
+            return equipmentPrice(data.equipmentDataRows.front(), multiplier);
+        }
+    }
+    return std::nullopt;
 }
 
 int saleAmount(int price, int count) {

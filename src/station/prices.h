@@ -6,6 +6,8 @@
 #pragma once
 
 #include <array>
+#include <optional>
+#include <string>
 
 #include "data/table_rows.h"
 #include "model/character.h"
@@ -33,6 +35,11 @@ ItemPrice weaponPrice(const WeaponDataRow& row, float multiplier);
 ItemPrice shipPrice(const ShipDataRow& row, float multiplier);
 // The eight prices of the row, Xarn with the equipment tax.
 ItemPrice equipmentPrice(const EquipmentDataRow& row, float multiplier);
+
+// The price at a station with that multiplier of data item `itemId` of `category` ("Weapon",
+// "Ship" or "Equipment"); nothing when the data table has no such row. The row is left in the
+// world's GameData for the caller to read.
+std::optional<ItemPrice> priceOfItem(const std::string& category, int itemId, float multiplier);
 
 // One price of a sale: trunc(float(price) x 0.25 x float(count)).
 int saleAmount(int price, int count);

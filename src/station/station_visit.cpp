@@ -7,6 +7,7 @@
 #include "model/game_world.h"
 #include "platform/console.h"
 #include "shell/menu.h"
+#include "station/selling.h"
 #include "station/station_menus.h"
 
 namespace {
@@ -90,6 +91,12 @@ void GameWorld::visitStation(Station& station) {
         }
         serviceChoice = showStationMenu(station);
         switch (serviceChoice) {
+            case kEmporium:
+                serviceChoice = chooseBuyOrSell();
+                if (serviceChoice == 1) {
+                    runEmporiumBuyMenu(station);
+                }
+                break;
             case kBar:
                 visitBar();
                 break;

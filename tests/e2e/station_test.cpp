@@ -17,12 +17,15 @@ namespace {
 
 // Stations are never dangerous to reach, so the trip always docks.
 const std::vector<std::string> kScriptLines = {
-    "1",  "Zed", "2", "3", "33", "104",  // new game: Osprey, coil laser, cruise missile, Lite Gettysburg
-    "2",  "1",   "y",                    // travel to the first station of the list, and dock
-    "3",                                 // the bar
-    "7",                                 // the casino
-    "12",                                // depart
-    "8",                                 // quit
+    "1",   "Zed", "2", "3", "33", "104",  // new game: Osprey, coil laser, cruise missile, Lite Gettysburg
+    "2",   "1",   "y",                    // travel to the first station of the list, and dock
+    "3",                                  // the bar
+    "2",   "1",   "1", "1", "1",          // the emporium: buy weapons for frigates, lasers
+    "901", "1",                           // the Basic Mining Laser, bought
+    "6",   "4",                           // back to the market menu, back to the station menu
+    "7",                                  // the casino
+    "12",                                 // depart
+    "8",                                  // quit
 };
 
 TEST_F(GameFolder, ATripToAStationDocksThereAndTheDepartureReturnsToTheGameMenu) {
@@ -37,6 +40,9 @@ TEST_F(GameFolder, ATripToAStationDocksThereAndTheDepartureReturnsToTheGameMenu)
     const std::size_t departed = run.output.find(catalogueMessage(14), docked);
     ASSERT_NE(departed, std::string::npos);
     EXPECT_NE(run.output.find(catalogueMessage(2001) + "\n", docked), std::string::npos);
+    EXPECT_NE(run.output.find("Basic Mining Laser\n\nDescription:\n", docked), std::string::npos);
+    EXPECT_NE(run.output.find(catalogueMessage(2007) + "\nYour item has been successfully stored.\n", docked),
+              std::string::npos);
     EXPECT_NE(
         run.output.find(".  " + catalogueMessage(15) + "\n" + "1) Show planets within 50LY\n", departed),
         std::string::npos)

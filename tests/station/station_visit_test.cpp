@@ -9,7 +9,6 @@
 #include "platform/console.h"
 #include "station/station_visit.h"
 #include "station_fixture.h"
-#include "support/game_process.h"
 
 namespace {
 
