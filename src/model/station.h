@@ -53,6 +53,9 @@ class Station {
     // capacity; the space bought goes to `spaceBought` and, when there is any, onto the capacity.
     // False when the player declined.
     bool buyStorageSpace(Player& player, float needed);
+    // The storage menu's move of units of one stored item into the player's cargo hold; true when
+    // moved. Nothing leaves the storage unless it arrived in the hold.
+    bool moveStoredItemToCargo(Player& player);
 
     // --- The player's storage here ---
     std::vector<StoredItem> storage;

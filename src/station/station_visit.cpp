@@ -104,6 +104,9 @@ void GameWorld::visitStation(Station& station) {
                 // The casino has no game: only the text.
                 printMessage(kNothingMoreMessage);
                 break;
+            case kStoreItem:
+                storeItem(station, false);
+                break;
             case kDepart:
                 leaveStation(station);
                 departed = true;

@@ -8,6 +8,10 @@
 #include "model/game_world.h"
 #include "model/globals.h"
 #include "platform/console.h"
+#include "shell/menu.h"
+#include "station/item_lists.h"
+#include "station/station_menus.h"
+#include "station/storage_space.h"
 
 namespace {
 
@@ -58,6 +62,24 @@ void dockBoughtShip(Station& station, int stationPosition, int shipId, const Shi
     station.storage.push_back(std::move(entry));
 }
 
+// The storage menu: move a ship, or a non-ship item either way between the hold and the storage.
+void runStorageMenu(GameWorld& world, Station& station) {
+    world.serviceChoice = chooseMoveKind();
+    if (world.serviceChoice == 0) {
+        platform::out() << "Ending storage processing..." << '\n';
+    } else if (world.serviceChoice == 2) {
+        const int location = chooseStoredItemLocation();
+        if (location == 1) {
+            station.moveStoredItemToCargo(g_player);
+        } else if (location == 2) {
+            storeCargoAtStation(station, g_player);
+        } else {
+            platform::out() << "Ending storage proceedures." << '\n';
+        }
+    }
+    // Moving a ship comes with the ship exchange; until then the station menu shows again.
+}
+
 }  // namespace
 
 void stackStoredItem(Station& station, int id, int count, const std::string& type, float unitSize) {
@@ -79,8 +101,52 @@ bool makeRoomFor(Station& station, Player& player, float needed) {
     return true;
 }
 
+int chooseMoveKind() {
+    printChooserHeading();
+    platform::out() << "1) Move a ship\n2) Move a non-ship item\n>";
+    return readMenuChoice(stationMenuState(), 0, 2, 0, 2);
+}
+
+int chooseStoredItemLocation() {
+    printChooserHeading();
+    platform::out() << "1) Stored item is on station\n2) Stored item is in your cargohold\n>";
+    return readMenuChoice(stationMenuState(), 0, 2, 0, 2);
+}
+
+int chooseCargoItemToStore(const std::vector<StoredItem>& cargoHold) {
+    return chooseListedItem(cargoHold, storageMenuState());
+}
+
+bool storeCargoAtStation(Station& station, Player& player) {
+    const int k = chooseCargoItemToStore(player.cargoHold);
+    if (k < 0) {
+        platform::out() << "Either no items found or operation was canceled." << '\n';
+        return false;
+    }
+    const StoredItem cargo = player.cargoHold[static_cast<std::size_t>(k)];
+    int count = 0;
+    while (true) {
+        count = chooseStackCount(cargo.IAmount, storageMenuState());
+        const float needed = static_cast<float>(count) * cargo.ISG2;
+        if (station.recountStorageInUse() + needed <= station.Max_Player_Storage_Space) {
+            break;
+        }
+        if (!station.buyStorageSpace(player, needed)) {
+            platform::out()
+                << "Since you do not have enough room to store these items, canceling the storage "
+                   "operation..."
+                << '\n';
+            return false;
+        }
+    }
+    stackStoredItem(station, cargo.IID, count, cargo.IType, cargo.ISG2);
+    player.adjustCargoAmount(k, count, false, "sub", "");
+    return true;
+}
+
 void GameWorld::storeItem(Station& station, bool bought) {
     if (!bought) {
+        runStorageMenu(*this, station);
         return;
     }
     // Every branch ends the storing: the item is stored, or refunded when it cannot be.

@@ -45,6 +45,14 @@ StoredItem StationTest::item(int id, int amount, const std::string& type, float 
     return StoredItem::initWithType(id, amount, type, unitSize, false);
 }
 
+std::vector<int> StationTest::amountsOf(const std::vector<StoredItem>& entries) {
+    std::vector<int> amounts;
+    for (const StoredItem& entry : entries) {
+        amounts.push_back(entry.IAmount);
+    }
+    return amounts;
+}
+
 namespace {
 
 template <std::size_t n>

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "model/station.h"
 #include "model/stored_item.h"
@@ -46,4 +47,7 @@ class StationTest : public SandboxTest {
 
     // A storage or cargo entry of an item of the data tables.
     static StoredItem item(int id, int amount, const std::string& type, float unitSize);
+
+    // The quantity of every entry of a hold or a storage, in order.
+    static std::vector<int> amountsOf(const std::vector<StoredItem>& entries);
 };

@@ -1,0 +1,10 @@
+// Taking items out of a station's storage into the cargo hold: the storage menu's move of a
+// stored item, and the station menu's retrieval with its confirmation. Both check the hold's free
+// space first and take units out of the storage only once they are in the hold.
+// `Station::moveStoredItemToCargo` is defined with this code.
+#pragma once
+
+#include "model/station.h"
+
+// The item chooser over the station's storage: a 0-based position, or -1.
+int chooseStationItemToMove(const Station& station);
