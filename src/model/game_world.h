@@ -83,6 +83,8 @@ class GameWorld {
     // With `bought`, stores the item just paid for (refunded when the player declines the space
     // it needs); without, the storage menu.
     void storeItem(Station& station, bool bought);
+    // Takes units of one stored item into the player's cargo hold, once they fit there.
+    void retrieveStoredItems(Station& station);
 
     // What the last purchase took of each resource (in the order of `kResources`), so that a
     // refund gives back exactly that.

@@ -2,12 +2,21 @@
 
 #include <ostream>
 
+#include "data/message_catalogue.h"
 #include "model/character.h"
+#include "model/game_world.h"
+#include "model/globals.h"
 #include "platform/console.h"
+#include "shell/menu.h"
 #include "station/item_lists.h"
+#include "station/selling.h"
 #include "station/station_menus.h"
 
 namespace {
+
+void printRetrievalEnds() {
+    platform::out() << "Ending the retrieval process..." << '\n';
+}
 
 // Puts `count` units of the stored entry into the hold: onto the first hold entry of the same item
 // and type, else as a new entry. False, with the hold unchanged, when they do not all fit there.
@@ -49,4 +58,61 @@ bool Station::moveStoredItemToCargo(Player& player) {
     }
     removeStoredUnits(selectedStorageIndex, unitsChosen);
     return true;
+}
+
+int chooseStoredItemToRetrieve(const Station& station) {
+    const int position = chooseListedItem(station.storage, stationMenuState());
+    pauseAndClearScreen(true);
+    return position;
+}
+
+bool confirmRetrieval(int count, int IID, const std::string& IType) {
+    platform::out() << "Are you sure you want to store " << count << " of " << itemName(IID, IType) << "?"
+                    << '\n'
+                    << "(Y/y)es|(N/n)o" << '\n'
+                    << ">";
+    const bool yes = readYesNo(stationMenuState());
+    platform::out() << "\n\n";
+    pauseAndClearScreen(true);
+    return yes;
+}
+
+void GameWorld::retrieveStoredItems(Station& station) {
+    if (station.storage.empty()) {
+        platform::out() << "You do not have anything stored on this station." << '\n';
+        return;
+    }
+    serviceChoice = chooseItemKind();
+    if (serviceChoice == 0) {
+        printRetrievalEnds();
+        return;
+    }
+    if (serviceChoice == 2) {
+        // Ships come back only through the ship exchange.
+        printMessage(kNothingMoreMessage);
+        return;
+    }
+    const int position = chooseStoredItemToRetrieve(station);
+    if (position < 0) {
+        printRetrievalEnds();
+        return;
+    }
+    const StoredItem stored = station.storage[static_cast<std::size_t>(position)];
+    itemCount = stored.IAmount > 1 ? chooseStackCount(stored.IAmount, stationMenuState()) : 1;
+    if (!confirmRetrieval(itemCount, stored.IID, stored.IType)) {
+        printRetrievalEnds();
+        return;
+    }
+    Player& player = g_player;
+    player.recountUsedCargo();
+    if (player.usedCargoSpace + static_cast<float>(itemCount) * stored.ISG2 > player.MCSpace) {
+        platform::out() << "Not enough space on ship for cargo.  Ending the retrieval process..." << '\n';
+        return;
+    }
+    if (!player.storeInCargo(stored.IID, itemCount, false, stored.IType)) {
+        platform::out() << "Item transfer to ship failed.  Ending the retrieval process..." << '\n';
+        return;
+    }
+    station.removeStoredUnits(position, itemCount);
+    platform::out() << "Your selected item(s) were successfully transfered to your ship." << '\n';
 }

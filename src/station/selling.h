@@ -5,3 +5,6 @@
 
 // 1 buy, 2 sell, 0 back to the station menu.
 int chooseBuyOrSell();
+
+// What kind of item to work with: 1 weapons, equipment or resources, 2 a ship, 0 back.
+int chooseItemKind();

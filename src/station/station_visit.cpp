@@ -107,6 +107,9 @@ void GameWorld::visitStation(Station& station) {
             case kStoreItem:
                 storeItem(station, false);
                 break;
+            case kRetrieveItem:
+                retrieveStoredItems(station);
+                break;
             case kDepart:
                 leaveStation(station);
                 departed = true;
