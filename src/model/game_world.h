@@ -85,6 +85,14 @@ class GameWorld {
     void storeItem(Station& station, bool bought);
     // Takes units of one stored item into the player's cargo hold, once they fit there.
     void retrieveStoredItems(Station& station);
+    // The sell menu: items or ships from the cargo hold or this station's storage, for a quarter of
+    // their base price.
+    void runSellMenu(Station& station);
+    void sellNonShipItem(Station& station);
+    void sellShip(Station& station);
+    // Sells units of cargo-hold entry (`fromCargo`) or storage entry (`fromStation`) `position`
+    // once the player confirms; a position that names no entry sells nothing.
+    void completeSale(Station& station, bool fromCargo, bool fromStation, bool isShip, int position);
 
     // What the last purchase took of each resource (in the order of `kResources`), so that a
     // refund gives back exactly that.

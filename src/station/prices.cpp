@@ -25,11 +25,13 @@ ItemPrice priceOf(const Row& row, int Row::*ResourceInfo::*column, float multipl
 
 // A sale pays every resource its row prices except Nuclear Waste, which no buyer takes back.
 template <class Row>
-ResourceAmounts saleValueOf(const Row& row, int Row::*ResourceInfo::*column, int count) {
-    ResourceAmounts value{};
+SaleValue saleValueOf(const Row& row, int Row::*ResourceInfo::*column, int count) {
+    SaleValue value;
     for (const ResourceInfo& info : kResources) {
-        if (info.resource != Resource::NuclearWaste) {
-            value[static_cast<std::size_t>(info.resource)] = saleAmount(priceIn(row, info.*column), count);
+        if (info.*column != nullptr && info.resource != Resource::NuclearWaste) {
+            value.paid.push_back(info.resource);
+            value.amounts[static_cast<std::size_t>(info.resource)] =
+                saleAmount(priceIn(row, info.*column), count);
         }
     }
     return value;
@@ -105,21 +107,22 @@ int saleAmount(int price, int count) {
     return truncatedToInt(static_cast<float>(price) * kSaleShare * static_cast<float>(count));
 }
 
-ResourceAmounts weaponSaleValue(const WeaponDataRow& row, int count) {
+SaleValue weaponSaleValue(const WeaponDataRow& row, int count) {
     return saleValueOf(row, &ResourceInfo::weaponPrice, count);
 }
 
-ResourceAmounts equipmentSaleValue(const EquipmentDataRow& row, int count) {
+SaleValue equipmentSaleValue(const EquipmentDataRow& row, int count) {
     return saleValueOf(row, &ResourceInfo::equipmentPrice, count);
 }
 
-ResourceAmounts shipSaleValue(const ShipDataRow& row, int count) {
+SaleValue shipSaleValue(const ShipDataRow& row, int count) {
     return saleValueOf(row, &ResourceInfo::shipPrice, count);
 }
 
-ResourceAmounts costPerItemSaleValue(int costPerItem, int count) {
-    ResourceAmounts value{};
-    value[static_cast<std::size_t>(Resource::Xarn)] = saleAmount(costPerItem, count);
+SaleValue costPerItemSaleValue(int costPerItem, int count) {
+    SaleValue value;
+    value.paid.push_back(Resource::Xarn);
+    value.amounts[static_cast<std::size_t>(Resource::Xarn)] = saleAmount(costPerItem, count);
     return value;
 }
 

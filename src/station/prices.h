@@ -8,6 +8,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/table_rows.h"
 #include "model/character.h"
@@ -44,12 +45,18 @@ std::optional<ItemPrice> priceOfItem(const std::string& category, int itemId, fl
 // One price of a sale: trunc(float(price) x 0.25 x float(count)).
 int saleAmount(int price, int count);
 
+// What a sale pays: the resources it pays, in the order of `kResources`, and how much of each.
+struct SaleValue {
+    std::vector<Resource> paid;
+    ResourceAmounts amounts{};
+};
+
 // What selling `count` units pays: a weapon, a planetary shield or defense every resource its row
 // prices but Nuclear Waste; a ship its six prices; a resource or ore Xarn from its cost per item.
-ResourceAmounts weaponSaleValue(const WeaponDataRow& row, int count);
-ResourceAmounts equipmentSaleValue(const EquipmentDataRow& row, int count);
-ResourceAmounts shipSaleValue(const ShipDataRow& row, int count);
-ResourceAmounts costPerItemSaleValue(int costPerItem, int count);
+SaleValue weaponSaleValue(const WeaponDataRow& row, int count);
+SaleValue equipmentSaleValue(const EquipmentDataRow& row, int count);
+SaleValue shipSaleValue(const ShipDataRow& row, int count);
+SaleValue costPerItemSaleValue(int costPerItem, int count);
 
 // True when the player holds at least each amount.
 bool canPay(const Player& player, const ResourceAmounts& amounts);

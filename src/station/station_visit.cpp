@@ -95,6 +95,8 @@ void GameWorld::visitStation(Station& station) {
                 serviceChoice = chooseBuyOrSell();
                 if (serviceChoice == 1) {
                     runEmporiumBuyMenu(station);
+                } else if (serviceChoice == 2) {
+                    runSellMenu(station);
                 }
                 break;
             case kBar:

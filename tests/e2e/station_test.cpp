@@ -23,6 +23,9 @@ const std::vector<std::string> kScriptLines = {
     "2",   "1",   "1", "1", "1",          // the emporium: buy weapons for frigates, lasers
     "901", "1",                           // the Basic Mining Laser, bought
     "6",   "4",                           // back to the market menu, back to the station menu
+    "9",   "1",   "1", "y",               // take the laser from the storage into the cargo hold
+    "2",   "2",   "1", "1", "1",  "y",    // sell it from the hold
+    "0",                                  // back to the station menu
     "7",                                  // the casino
     "12",                                 // depart
     "8",                                  // quit
@@ -41,7 +44,14 @@ TEST_F(GameFolder, ATripToAStationDocksThereAndTheDepartureReturnsToTheGameMenu)
     ASSERT_NE(departed, std::string::npos);
     EXPECT_NE(run.output.find(catalogueMessage(2001) + "\n", docked), std::string::npos);
     EXPECT_NE(run.output.find("Basic Mining Laser\n\nDescription:\n", docked), std::string::npos);
-    EXPECT_NE(run.output.find(catalogueMessage(2007) + "\nYour item has been successfully stored.\n", docked),
+    const std::size_t bought =
+        run.output.find(catalogueMessage(2007) + "\nYour item has been successfully stored.\n");
+    ASSERT_NE(bought, std::string::npos);
+    const std::size_t retrieved =
+        run.output.find("Your selected item(s) were successfully transfered to your ship.\n", bought);
+    ASSERT_NE(retrieved, std::string::npos);
+    EXPECT_NE(run.output.find("You will get:\nXarn: 37\n", retrieved), std::string::npos);
+    EXPECT_NE(run.output.find("Sale of 1 units of Basic Mining Laser completed.\n", retrieved),
               std::string::npos);
     EXPECT_NE(
         run.output.find(".  " + catalogueMessage(15) + "\n" + "1) Show planets within 50LY\n", departed),

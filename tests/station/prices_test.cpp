@@ -52,20 +52,24 @@ TEST_F(PricesTest, ASalePaysAQuarterOfTheBasePriceForEachUnit) {
     laser.xarnCost = 50;
     laser.lithiumCost = 9;
     laser.nuclearWasteCost = 40;
-    const ResourceAmounts paid = weaponSaleValue(laser, 3);
+    const ResourceAmounts paid = weaponSaleValue(laser, 3).amounts;
     EXPECT_EQ(paid[kXarn], 37);
     EXPECT_EQ(paid[kLithium], 6);
     EXPECT_EQ(paid[kNuclearWaste], 0) << "nuclear waste is never paid";
+    EXPECT_EQ(weaponSaleValue(laser, 3).paid.size(), 7u);
 
-    EXPECT_EQ(costPerItemSaleValue(10, 1)[kXarn], 2);
+    EXPECT_EQ(costPerItemSaleValue(10, 1).amounts[kXarn], 2);
     EXPECT_EQ(saleAmount(2000000000, 100), INT_MAX);
 
     ShipDataRow hull;
     hull.xarnCost = 1000;
     hull.plutoniumCost = 10;
-    const ResourceAmounts forShip = shipSaleValue(hull, 1);
-    EXPECT_EQ(forShip[kXarn], 250);
-    EXPECT_EQ(forShip[static_cast<std::size_t>(Resource::Plutonium)], 2);
+    const SaleValue forShip = shipSaleValue(hull, 1);
+    EXPECT_EQ(forShip.paid,
+              (std::vector<Resource>{Resource::Xarn, Resource::Rubies, Resource::Diamonds, Resource::Draconic,
+                                     Resource::Uranium, Resource::Plutonium}));
+    EXPECT_EQ(forShip.amounts[kXarn], 250);
+    EXPECT_EQ(forShip.amounts[static_cast<std::size_t>(Resource::Plutonium)], 2);
 }
 
 TEST_F(PricesTest, HoldingExactlyThePriceIsEnoughAndEveryResourceMovesByItsOwnAmount) {
