@@ -268,6 +268,9 @@ void GameWorld::completeSale(Station& station, bool fromCargo, bool fromStation,
         return;
     }
     const std::optional<SaleOffer> offer = saleOffer(itemCount, sold.IID, type);
+    if (!offer) {
+        return;
+    }
     if (!isShip) {
         printMessage(kSaleProcessingMessage);
     }

@@ -11,7 +11,6 @@
 #include "shell/menu.h"
 #include "station/item_lists.h"
 #include "station/station_menus.h"
-#include "station/storage_space.h"
 
 namespace {
 
@@ -34,9 +33,13 @@ std::optional<float> boughtUnitSize(const std::string& category, int itemId) {
 }
 
 // A bought ship docked at the station as a stored ship: its hull at full points, taking its own
-// size, and carrying the station's position and name for the save to find it there again.
-void dockBoughtShip(Station& station, int stationPosition, int shipId, const ShipDataRow& row) {
+// size, and carrying the station's position and name for the save to find it there again. The
+// purchase found the ship's row moments ago.
+void dockBoughtShip(Station& station, int stationPosition, int shipId) {
     platform::out() << "Storing your purcahse..." << '\n';
+    GameData& data = worldGameData();
+    data.queryTable(shipId, "Ship_Data", kSelectFromMode);
+    const ShipDataRow row = data.foundRow() ? data.shipDataRows.front() : ShipDataRow{};
     StoredShipStats stats;
     stats.Name = row.name;
     stats.Class = row.shipClass;
@@ -151,23 +154,14 @@ void GameWorld::storeItem(Station& station, bool bought) {
     }
     // Every branch ends the storing: the item is stored, or refunded when it cannot be.
     const std::optional<float> unitSize = boughtUnitSize(itemCategory, selectedItemId);
-    if (!unitSize) {
+    if (!unitSize || !makeRoomFor(station, g_player, *unitSize)) {
         refundPurchase();
         return;
     }
     if (itemCategory == "Ship") {
-        const ShipDataRow row = worldGameData().shipDataRows.front();
-        if (!makeRoomFor(station, g_player, *unitSize)) {
-            refundPurchase();
-            return;
-        }
         // Flying the bought ship comes with the ship exchange; until then it is docked here.
-        dockBoughtShip(station, currentStationIndex, selectedItemId, row);
+        dockBoughtShip(station, currentStationIndex, selectedItemId);
         platform::out() << "Your ship has been successfully docked." << '\n';
-        return;
-    }
-    if (!makeRoomFor(station, g_player, *unitSize)) {
-        refundPurchase();
         return;
     }
     // Shields, defenses and clones alike are kept under their category, "Equipment".
