@@ -105,6 +105,21 @@ TEST_F(PurchaseTest, ACloneCarriesTheQuarterTaxAndIsKeptAsEquipment) {
     EXPECT_EQ(station.storage[0].IID, 201);
 }
 
+TEST_F(PurchaseTest, TheCloneFacilityBuysThroughTheCardAndThePurchase) {
+    Station& station = addKnownStation("Vega Alpha");
+    setInput("2\n");
+    g_world.buyClone(station, 201);
+    EXPECT_EQ(held(Resource::Xarn), 5000);
+    EXPECT_TRUE(station.storage.empty());
+
+    setInput("1\n");
+    g_world.buyClone(station, 201);
+    EXPECT_EQ(held(Resource::Xarn), 5000 - 376);
+    EXPECT_TRUE(takeConsole().ends_with(message(2007) + "Your item has been successfully stored.\n"));
+    ASSERT_EQ(station.storage.size(), 1u);
+    EXPECT_EQ(station.storage[0].ISG2, 25.0f);
+}
+
 TEST_F(PurchaseTest, ModulesTheStationCannotSupplyAreNeitherChargedNorStored) {
     addKnownStation("Vega Alpha");
     for (const std::string subCategory : {"Item", "PEquip"}) {

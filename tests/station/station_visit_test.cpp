@@ -75,6 +75,11 @@ TEST_F(StationVisitTest, TheVisitLoopsUntilTheDepartureAndStartsTheNextVisitAfre
     setInput("12\n");
     g_world.visitStation(station);
     EXPECT_TRUE(takeConsole().starts_with("\n" + menu));
+
+    // Backing out of the emporium's first question leaves the choice 0: no empty line then.
+    setInput("2\n0\n12\n");
+    g_world.visitStation(station);
+    EXPECT_NE(takeConsole().find("1) Buy\n2) Sell\n>\n\n" + pause() + menu), std::string::npos);
 }
 
 TEST_F(StationVisitTest, TheDepartureKeepsTheStationsChangesInItsKnownEntry) {
