@@ -42,14 +42,34 @@ class RandomBattles : public ::testing::TestWithParam<unsigned> {
     const fs::path folder = temp.path();
 };
 
+std::string lastLines(const std::string& output) {
+    return output.substr(output.size() > 3000 ? output.size() - 3000 : 0);
+}
+
+// The game's own dice follow the clock, so whether one script meets a ship is chance; what every
+// run must show is a clean end.
 TEST_P(RandomBattles, EndCleanlyWhenTheScriptRunsOut) {
     const GameRun run = runGameBinary(randomScript(GetParam(), 500), folder, std::chrono::seconds(60));
-    ASSERT_FALSE(run.timedOut) << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
+    ASSERT_FALSE(run.timedOut) << lastLines(run.output);
     EXPECT_EQ(run.exitStatus, 0) << run.errors;
     EXPECT_FALSE(fs::exists(folder / "HB_Log.txt")) << "every enemy is built from rows that exist";
-    EXPECT_NE(run.output.find("You have encountered"), std::string::npos) << "the script met no ship";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomBattles, ::testing::Range(1u, 7u));
+
+// A search meets a ship about one time in five for this commander's Osprey, so three hundred
+// searches that all miss are beyond any real chance; the battle one of them starts takes the
+// same answer until the script runs out.
+TEST_F(RandomBattles, SearchingLongEnoughMeetsAShipAndStillEndsCleanly) {
+    std::string script = kNewGame;
+    for (int i = 0; i < 300; ++i) {
+        script += "3\n";
+    }
+    const GameRun run = runGameBinary(script, folder, std::chrono::seconds(60));
+    ASSERT_FALSE(run.timedOut) << lastLines(run.output);
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_NE(run.output.find("You have encountered"), std::string::npos) << "the searches met no ship";
+    EXPECT_FALSE(fs::exists(folder / "HB_Log.txt"));
+}
 
 }  // namespace
