@@ -304,7 +304,7 @@ void printStoredItem(const StoredItem& item) {
     } else if (item.IType == "Weapon") {
         name = weaponName(item.IID);
     } else if (item.IType == "Item" || item.IType == "PDefense" || item.IType == "PShield" ||
-               item.IType == "Clone" || item.IType == "Module") {
+               item.IType == "Clone" || item.IType == "Equipment" || item.IType == "Module") {
         name = equipmentName(item.IID);
     } else {
         return;

@@ -7,6 +7,7 @@
 
 #include "data/message_catalogue.h"
 #include "model/globals.h"
+#include "model/ship.h"
 #include "platform/console.h"
 #include "shell/menu.h"
 
@@ -67,7 +68,6 @@ int choose(const PickList& list) {
 
 // What every new commander starts with.
 constexpr int kFirstMissionId = 3;
-constexpr int kPlayerWeaponSpreads = 8;
 
 void giveStartingResources(Player& player) {
     player.Xarn = 200;

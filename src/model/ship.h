@@ -31,6 +31,10 @@ enum WeaponKind : int {
 inline constexpr int kStoredSpreadCount = 8;
 inline constexpr int kFireListSpread = 9;
 
+// How many weapon spreads the player's ship may use (`Max_Weapon_Spreads`), whether the new game
+// built it or a station exchange replaced it.
+inline constexpr int kPlayerWeaponSpreads = 8;
+
 class Ship {
   public:
     // --- Weapon spreads ---

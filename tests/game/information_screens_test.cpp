@@ -375,6 +375,8 @@ TEST_F(InformationScreensTest, AssetsListEveryStoredItemUnderItsStation) {
     g_world.stations[0].addStoredItem(9, 40, false, "Resource", 1.0f);
     g_world.stations[1].addStoredItem(1, 2, false, "Weapon", 6.0f);
     g_world.stations[1].addStoredItem(201, 1, false, "Clone", 25.0f);
+    // A clone bought at a station is stored under its category.
+    g_world.stations[1].addStoredItem(202, 2, false, "Equipment", 25.0f);
     EXPECT_EQ(
         showScreen(8),
         "Player Assets and Location\n"
@@ -382,6 +384,7 @@ TEST_F(InformationScreensTest, AssetsListEveryStoredItemUnderItsStation) {
             kPause + "Avalon Alpha's Inventory:\n" + kPause +
             "Thule Chi's Inventory:\nItem Name:\t\t\t\tLow-Tech Phaser Array\nNumber of Items:\t\t\t2\n\n" +
             kPause + "Thule Chi's Inventory:\nItem Name:\t\t\t\tBasic Clone\nNumber of Items:\t\t\t1\n\n" +
+            kPause + "Thule Chi's Inventory:\nItem Name:\t\t\t\tAdvanced Clone\nNumber of Items:\t\t\t2\n\n" +
             kPause);
 }
 
