@@ -157,6 +157,9 @@ class GameWorld {
     float cloneTaxRate = 0.0f;
 
     // --- Repair docks ---
+    // One pass through the docks of the docked station: a repair of armor, hull or both, or the
+    // weapon spread system. Defined with the station services.
+    void runRepairDocks(const Station& station);
     int repairAffinity = 0;
     int xarnPerPoint = 0;
     int rubiesPerPoint = 0;

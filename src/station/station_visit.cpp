@@ -91,6 +91,9 @@ void GameWorld::visitStation(Station& station) {
         }
         serviceChoice = showStationMenu(station);
         switch (serviceChoice) {
+            case kRepairDocks:
+                runRepairDocks(station);
+                break;
             case kEmporium:
                 serviceChoice = chooseBuyOrSell();
                 if (serviceChoice == 1) {
@@ -117,8 +120,8 @@ void GameWorld::visitStation(Station& station) {
                 departed = true;
                 break;
             default:
-                // The repair docks, the two offices, the clone facility, the fitting system and the
-                // storage listing open here once they are built; until then the menu shows again.
+                // The two offices, the clone facility, the fitting system and the storage listing
+                // open here once they are built; until then the menu shows again.
                 break;
         }
     }
