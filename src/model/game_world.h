@@ -173,6 +173,13 @@ class GameWorld {
     int totalRepairPoints = 0;
 
     // --- Mission offices ---
+    // One pass through the bounty office, or the Earth Alliance field office, of the docked
+    // station: a mission taken on or evaluated. Defined with the station services.
+    void runBountyOffice();
+    void runFieldOffice();
+    // Asks for one of the player's active missions and evaluates it: a mining mission whose
+    // deliveries the player holds is paid in Xarn and completed.
+    void evaluateMission();
     int chosenMission = 0;
     bool missionAccepted = false;
     float miningRewardFactor = 0.0f;

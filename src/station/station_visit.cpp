@@ -105,6 +105,12 @@ void GameWorld::visitStation(Station& station) {
             case kBar:
                 visitBar();
                 break;
+            case kBountyOffice:
+                runBountyOffice();
+                break;
+            case kFieldOffice:
+                runFieldOffice();
+                break;
             case kCasino:
                 // The casino has no game: only the text.
                 printMessage(kNothingMoreMessage);
@@ -120,8 +126,8 @@ void GameWorld::visitStation(Station& station) {
                 departed = true;
                 break;
             default:
-                // The two offices, the clone facility, the fitting system and the storage listing
-                // open here once they are built; until then the menu shows again.
+                // The clone facility, the fitting system and the storage listing open here once
+                // they are built; until then the menu shows again.
                 break;
         }
     }
