@@ -32,6 +32,16 @@ T* entryAt(std::vector<T>& list, int position) {
     return &list[static_cast<std::size_t>(position)];
 }
 
+// The entry a 1-based number from the file names, or nullptr where the list has none; the number
+// is checked before anything is taken from it, so no value in the file can overflow.
+template <class T>
+T* entryNumbered(std::vector<T>& list, int number) {
+    if (number < 1 || static_cast<std::size_t>(number) > list.size()) {
+        return nullptr;
+    }
+    return &list[static_cast<std::size_t>(number) - 1];
+}
+
 StoredShipStats storedShipStats(const PShipDataRow& row) {
     StoredShipStats stats;
     copyHullFields(row, stats);
@@ -88,8 +98,8 @@ class GameLoader {
     RowOutcome addStorageRow(const PlayerStationInvRow& row);
     // A ship kept in storage, named by its PShip_Data position (0 is the ship in use).
     const PShipDataRow* storedShipRow(int position);
-    Player* wingman(int number) { return entryAt(player_.wingmen, number - 1); }
-    Planet* planet(int id) { return entryAt(world_.planets, id - 1); }
+    Player* wingman(int number) { return entryNumbered(player_.wingmen, number); }
+    Planet* planet(int id) { return entryNumbered(world_.planets, id); }
 
     GameWorld& world_;
     Player& player_;
@@ -312,7 +322,7 @@ bool GameLoader::loadTaggedTables() {
     });
     loadTaggedTable(kGPBRoidsTable, [&](const GPBRoidsRow& row) {
         Planet* owner = planet(row.PID);
-        AsteroidBelt* belt = owner != nullptr ? entryAt(owner->belts, row.BID - 1) : nullptr;
+        AsteroidBelt* belt = owner != nullptr ? entryNumbered(owner->belts, row.BID) : nullptr;
         if (belt == nullptr) {
             return RowOutcome::Skipped;
         }
@@ -368,7 +378,7 @@ RowOutcome GameLoader::addStorageRow(const PlayerStationInvRow& row) {
         station->storage.push_back(std::move(entry));
         return RowOutcome::AppliedQuietly;
     }
-    Station* station = entryAt(world_.stations, row.SID - 1);
+    Station* station = entryNumbered(world_.stations, row.SID);
     if (station == nullptr) {
         return RowOutcome::Skipped;
     }

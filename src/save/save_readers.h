@@ -62,7 +62,9 @@ TableRead readSaveRows(const SaveTable<Row, N>& table, ErrorFlag& errorFlag) {
     } else {
         db.rowCount = db.countRows(errorFlag, table.info.name);
         if (db.rowCount <= 0) {
-            if (table.info.emptyTableIsNormal) {
+            // An empty table is normal for some; a table that is not there never is.
+            if (table.info.emptyTableIsNormal && db.prepare(db.selectStatement, db.selectQuery)) {
+                db.finalizeStatement(db.selectStatement, errorFlag);
                 errorFlag = 0;
                 return TableRead::NoRows;
             }

@@ -228,7 +228,19 @@ INSTANTIATE_TEST_SUITE_P(
         BadReference{"StationIdNotItsPosition", "UPDATE Generated_Stations SET ID = 7 WHERE ID = 2;",
                      "loading station data"},
         BadReference{"PlanetIdNotItsPosition", "UPDATE Generated_Planets SET ID = 9 WHERE ID = 2;",
-                     "loading planet data"}),
+                     "loading planet data"},
+        // The lowest number a file can hold names nothing either, and counting back from it must
+        // not overflow.
+        BadReference{"DefenseOfTheLowestPlanet",
+                     "UPDATE Planetary_Defenses SET PID = -2147483648 WHERE TID = 0;",
+                     "loading planet defense data"},
+        BadReference{"AsteroidOfTheLowestBelt", "UPDATE GPB_Roids SET BID = -2147483648 WHERE AID = 1;",
+                     "loading planet asteroid data"},
+        BadReference{"StoredItemAtTheLowestStation",
+                     "UPDATE Player_Station_Inv SET SID = -2147483648 WHERE TID = 0;",
+                     "loading station inventory data"},
+        BadReference{"ShipOfTheLowestWingman", "UPDATE PWShip_Data SET WID = -2147483648;",
+                     "loading wingmen ship data"}),
     [](const ::testing::TestParamInfo<BadReference>& info) { return info.param.name; });
 
 TEST_F(LoadGameTest, MissionsGoByTheirStateAndAFlagAtZeroSkipsItsTable) {
@@ -273,6 +285,19 @@ TEST_F(LoadGameTest, AnAbsentTextIsReportedAndItsRowKeptEmpty) {
     EXPECT_EQ(player.relations[1].Relation_Affinity, -100);
     EXPECT_EQ(loggedReports(),
               (std::vector<LoggedReport>{{"SQL Code 6", "Data returned equals NULL", 3658}}));
+}
+
+// Empty belt tables are a world without belts, but belt tables that are not there lose every belt
+// of the save: that is a problem, not a success.
+TEST_F(LoadGameTest, BeltTablesThatAreNotThereAreProblems) {
+    saveEveryRecordKind();
+    runOnSaveFile("DROP TABLE GP_Belts; DROP TABLE GPB_Roids;");
+
+    EXPECT_EQ(load(), LoadResult::WithProblems);
+    const std::string screen = console();
+    EXPECT_NE(screen.find(problemLine("loading planet asteroid belt data")), std::string::npos) << screen;
+    EXPECT_NE(screen.find(problemLine("loading planet asteroid data")), std::string::npos) << screen;
+    EXPECT_TRUE(logWritten());
 }
 
 // A table whose reading breaks off is not applied in part, and nothing of it is left over for the
