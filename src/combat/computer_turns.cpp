@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <ostream>
 
+#include "combat/battle_movement.h"
 #include "combat/battle_state.h"
 #include "combat/damage_resolution.h"
 #include "combat/fire_selection.h"
@@ -142,7 +143,9 @@ void enemyShipTurn(Enemy& actor, Player& player) {
             hailPlayer(actor, player);
         }
     } else if (battle.actionRoll <= 30) {
-        // A step toward its target; until ships move in battle the turn passes.
+        if (const Character* target = enemyTargetOf(player)) {
+            moveTowardTarget(actor, *target);
+        }
     } else {
         retreatTest(actor);
     }
@@ -158,7 +161,9 @@ void wingmanTurn(Character& actor, Enemy& opponent) {
     } else if (battle.actionRoll <= 20) {
         // Wingmen do not hail.
     } else if (battle.actionRoll <= 30) {
-        // A step toward the player's target; until ships move in battle the turn passes.
+        if (const Enemy* target = enemyShipAt(opponent, battle.currentTarget)) {
+            moveTowardTarget(actor, *target);
+        }
     } else {
         retreatTest(actor);
     }

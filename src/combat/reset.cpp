@@ -1,5 +1,6 @@
 #include "combat/reset.h"
 
+#include "combat/battle_movement.h"
 #include "combat/battle_screens.h"
 #include "combat/battle_state.h"
 #include "combat/computer_turns.h"
@@ -10,6 +11,7 @@
 void resetCombat() {
     resetShell();
     resetBattleState();
+    resetBattleMovement();
     resetBattleScreens();
     resetComputerTurns();
     resetFireState();

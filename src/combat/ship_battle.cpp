@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 
+#include "combat/battle_movement.h"
 #include "combat/battle_screens.h"
 #include "combat/battle_state.h"
 #include "combat/computer_turns.h"
@@ -73,10 +74,12 @@ void playerTurn(Player& player, Enemy& opponent) {
                     showEnemyShipStatus(*current);
                 }
                 break;
-            case 5:
-                // Until ships move in battle, moving only spends the turn.
+            case 5: {
+                const Enemy* current = enemyShipAt(opponent, battle.currentTarget);
+                movePlayerShipInBattle(player, current != nullptr ? *current : opponent);
                 battle.turnDone = true;
                 break;
+            }
             case 6:
                 if (rollEscape()) {
                     battle.battleOver = true;

@@ -22,6 +22,13 @@ std::string CombatTest::message(int id) {
     return catalogueMessage(id) + "\n";
 }
 
+std::string CombatTest::directionMenu(int kilometresLeft) {
+    return "Sir, we have " + std::to_string(kilometresLeft) +
+           " Kilometers left to move before the engines need to be recharged.  Which direction do you want "
+           "to go?\n\n1) Up (Y+)\n2) Forward (Z+)\n3) Backward (Z-)\n4) Left (X-)\n5) Right (X+)\n"
+           "6) Down (Y-)\n7) Return to Battle\n> ";
+}
+
 Enemy CombatTest::makeShip(const std::string& commander, float shield, float armor, float hull) {
     Enemy ship;
     ship.Name = commander;

@@ -20,6 +20,9 @@ class CombatTest : public SandboxTest {
     // The text of catalogue message `id` and its line end, as the game prints it.
     static std::string message(int id);
 
+    // The move menu of a battle with this many kilometres left to move.
+    static std::string directionMenu(int kilometresLeft);
+
     // A commander and ship with these points (also their maxima), at the origin, with no hardpoints.
     static Enemy makeShip(const std::string& commander, float shield, float armor, float hull);
 

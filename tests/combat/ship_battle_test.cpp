@@ -25,6 +25,10 @@ const std::string kBattleMenu =
     "1) Attack Targeted Ship\n3) Check Ship Status\n4) Check Current Target Status\n5) Move the Ship\n"
     "6) Retreat\n> ";
 
+// Option 5's positions with both ships at the origin.
+const std::string kPositionsAtTheOrigin =
+    "Your position: 0, 0, 0\nTarget's position: 0, 0, 0\nCurrent distance to target: 0.00\n";
+
 class ShipBattleTest : public CombatTest {
   protected:
     void SetUp() override {
@@ -187,10 +191,12 @@ TEST_F(ShipBattleTest, ALoneLeaderThatSurrenderedEndsTheBattleAfterThatRound) {
     join(opponent, 1);
     buildShipBattleRoster(player, opponent);
     opponent.battleStatus = "Surrendered";
-    setInput("5\n");
+    // The player moves, and returns to the battle at once.
+    setInput("5\n7\n");
     runBattleRounds(player, opponent);
     EXPECT_TRUE(battleState().battleOver);
-    EXPECT_EQ(console(), kBattleMenu) << "one turn, then the battle is over";
+    EXPECT_EQ(console(), kBattleMenu + kPositionsAtTheOrigin + directionMenu(9) + message(39) + "\n")
+        << "one turn, then the battle is over";
 }
 
 TEST_F(ShipBattleTest, ADeadLeaderIsMarkedAndTheBattleGoesOnUntilEveryEscortIsFinished) {
@@ -201,9 +207,9 @@ TEST_F(ShipBattleTest, ADeadLeaderIsMarkedAndTheBattleGoesOnUntilEveryEscortIsFi
     buildShipBattleRoster(player, opponent);
     opponent.HPoints = 0;
     // Round 1: the leader is dead but not yet marked, so the player's turn starts with the chooser
-    // (the leader refused, the escort taken); the player only moves, and the leader is marked.
-    // Round 2: the attack finishes the escort.
-    setInput("n\ny\n5\n1\n1\n");
+    // (the leader refused, the escort taken); the player only looks at the move, and the leader is
+    // marked. Round 2: the attack finishes the escort.
+    setInput("n\ny\n5\n7\n1\n1\n");
     platform::scriptRolls({2, 0});
     runBattleRounds(player, opponent);
     EXPECT_EQ(platform::scriptedRollsLeft(), 0u);
@@ -246,7 +252,7 @@ TEST_F(ShipBattleTest, EveryShipOfAnEntrysNameActsOnItAndTheLeaderNeverOnThePlay
     buildShipBattleRoster(player, opponent);
     battleState().escortsMayAct = true;
     // Both escorts act on each of the two "Orm" entries; then the leader; then the player escapes.
-    setInput("5\n6\n");
+    setInput("5\n7\n6\n");
     platform::scriptRolls({kNothing, kNothing, kNothing, kNothing, kNothing, 15});
     runBattleRounds(player, opponent);
     EXPECT_EQ(platform::scriptedRollsLeft(), 0u);
@@ -257,7 +263,7 @@ TEST_F(ShipBattleTest, EveryShipOfAnEntrysNameActsOnItAndTheLeaderNeverOnThePlay
     opponent.Name = "Zed";
     join(opponent, 1);
     buildShipBattleRoster(player, opponent);
-    setInput("5\n6\n");
+    setInput("5\n7\n6\n");
     platform::scriptRolls({15});
     takeConsole();
     runBattleRounds(player, opponent);
