@@ -6,6 +6,7 @@
 
 #include "combat/combat_messages.h"
 #include "combat/combatant.h"
+#include "combat/damage_types.h"
 #include "combat/fire_selection.h"
 #include "combat/weapon_picking.h"
 #include "model/hardpoint_lists.h"
@@ -83,8 +84,8 @@ void rollShipWeaponDamage(const Combatant& attacker, const Combatant& target) {
         const float roll = rollEntryDamage();
         state.totalDamage += roll;
         if (state.damageType != "null") {
-            // The weapon's damage type works on the target from this roll.
             state.weaponDamage = roll;
+            applyDamageTypeEffects(attacker, target);
         }
         if (state.targetDestroyed) {
             break;
@@ -136,6 +137,14 @@ void rollPlanetFireDamage(const Combatant& attacker, PlanetFireMode mode) {
             state.weaponDamage = roll;
             state.totalDamage += roll;
         }
+    }
+}
+
+// A ship's effects over time work each time it is attacked: after the volley's rolls, before its
+// damage lands.
+void runEffectsOf(const Combatant& target) {
+    if (!target.ship->damageEffects.empty()) {
+        runShipDamageEffects(target);
     }
 }
 
@@ -233,7 +242,9 @@ void resolvePlanetAttack(Character& attacker, const Combatant& target, Planet& p
     clearTotals();
     const Combatant attackerSide = shipSide(attacker);
     rollPlanetFireDamage(attackerSide, mode);
-    // A targeted defense's expired effects over time are cleared here.
+    if (mode == PlanetFireMode::kDefense && !target.defense->damageEffects.empty()) {
+        runDefenseDamageEffects(*target.defense);
+    }
     state.damageToApply = state.totalDamage;
     if (mode == PlanetFireMode::kShield) {
         applyPlanetShieldDamage(attackerSide, target);
@@ -270,7 +281,7 @@ void shipAttacksShip(Character& attacker, Character& target) {
     buildFireList(attacker);
     clearTotals();
     rollShipWeaponDamage(attackerSide, targetSide);
-    // The target's effects over time run here, after the rolls and before the damage lands.
+    runEffectsOf(targetSide);
     state.damageToApply = state.totalDamage;
     applyShipDamage(attackerSide, targetSide, false);
     state.targetDestroyed = false;
@@ -293,8 +304,9 @@ void defenseFiresAtShip(PlanetDefense& defense, Character& target) {
     clearTotals();
     const Combatant attackerSide = defenseSide(defense);
     rollPlanetFireDamage(attackerSide, PlanetFireMode::kDefenseFire);
-    // The target's effects over time run here, after the roll and before the damage lands.
+    const Combatant targetSide = shipSide(target);
+    runEffectsOf(targetSide);
     state.damageToApply = state.totalDamage;
-    applyShipDamage(attackerSide, shipSide(target), true);
+    applyShipDamage(attackerSide, targetSide, true);
     state.targetDestroyed = false;
 }

@@ -25,6 +25,10 @@ struct FireState {
     float weaponDamage = 0.0f;   // the roll of the entry being handled, for its damage type
     float bombExtra = 0.0f;      // the extra population damage of the bomb being rolled
 
+    // --- The effect over time being run ---
+    float effectScratch = 0.0f;     // its amount
+    std::string effectKindScratch;  // its kind, "Napalm" or "Nanite"
+
     // --- The entry being rolled (kept until the next roll sets them) ---
     int minDamage = 0;
     int maxDamage = 0;

@@ -22,6 +22,14 @@ std::string CombatTest::message(int id) {
     return catalogueMessage(id) + "\n";
 }
 
+int CombatTest::pauses(const std::string& text) {
+    int count = 0;
+    for (std::size_t at = text.find(kPause); at != std::string::npos; at = text.find(kPause, at + 1)) {
+        ++count;
+    }
+    return count;
+}
+
 std::string CombatTest::directionMenu(int kilometresLeft) {
     return "Sir, we have " + std::to_string(kilometresLeft) +
            " Kilometers left to move before the engines need to be recharged.  Which direction do you want "

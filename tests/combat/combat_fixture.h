@@ -20,6 +20,9 @@ class CombatTest : public SandboxTest {
     // The text of catalogue message `id` and its line end, as the game prints it.
     static std::string message(int id);
 
+    // How many pauses the text holds.
+    static int pauses(const std::string& text);
+
     // The move menu of a battle with this many kilometres left to move.
     static std::string directionMenu(int kilometresLeft);
 

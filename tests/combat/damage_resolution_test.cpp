@@ -35,14 +35,6 @@ class DamageResolutionTest : public CombatTest {
         ship.ZPos = z;
     }
 
-    static int pauses(const std::string& text) {
-        int count = 0;
-        for (std::size_t at = text.find(kPause); at != std::string::npos; at = text.find(kPause, at + 1)) {
-            ++count;
-        }
-        return count;
-    }
-
     Enemy attacker;
     Enemy target;
 };
