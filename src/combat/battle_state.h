@@ -6,11 +6,22 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include "model/character.h"
 #include "model/resources.h"
+
+// The battle's kill counts run over the seven ship classes, "Frigate" to "Titan".
+inline constexpr std::size_t kKillClassCount = 7;
+
+// What the defeated enemies pay, summed until the payment: the nine resources (in the order of the
+// resource table) and the combat experience.
+struct RewardTotals {
+    std::array<int, kResourceCount> resources{};
+    int experience = 0;
+};
 
 // A participant of the battle: a commander's name (or a planetary defense's) and its initiative.
 struct RosterEntry {
@@ -54,6 +65,13 @@ struct BattleState {
     double ownHullPercent = 0.0;                     // the acting ship's hull, as last computed
     double targetHullPercent = 0.0;                  // the player's hull, as the last enemy hail saw it
     std::array<int, kResourceCount> ransomDemand{};  // in the order of the resource table
+
+    // --- Rewards (zeroed after every payment) ---
+    RewardTotals rewardTotals;
+    std::array<int, kKillClassCount> classKills{};  // "Frigate" ... "Titan"
+
+    // --- Planet battle ---
+    bool planetPopulatedAtStart = false;  // only a planet that had people to lose pays its plunder
 };
 
 // The game's one battle record, and its reset to the start-up state.

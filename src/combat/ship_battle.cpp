@@ -5,8 +5,10 @@
 #include <string>
 
 #include "combat/battle_movement.h"
+#include "combat/battle_rewards.h"
 #include "combat/battle_screens.h"
 #include "combat/battle_state.h"
+#include "combat/clone_revival.h"
 #include "combat/computer_turns.h"
 #include "combat/enemy_generation.h"
 #include "combat/fire_selection.h"
@@ -170,7 +172,7 @@ void checkPlayer(const Player& player) {
 
 }  // namespace
 
-std::string runShipBattle(Player& player, Enemy& opponent, const Planet* location, GameWorld& /*world*/) {
+std::string runShipBattle(Player& player, Enemy& opponent, const Planet* location, GameWorld& world) {
     BattleState& battle = battleState();
     rollEnemyCount(player, false, location);
     generateEnemiesForRank(player, opponent);
@@ -181,9 +183,12 @@ std::string runShipBattle(Player& player, Enemy& opponent, const Planet* locatio
     battle.retreated = battle.currentTarget == -1;
     battle.battleOver = battle.retreated;
     runBattleRounds(player, opponent);
-    // The death check (a clone in storage, or the end) and the rewards of a battle not lost follow
-    // here once they are built; until then nothing is shown for them.
-    battle.result = player.HPoints <= 0 ? "Destroyed" : "Won";
+    if (player.HPoints <= 0) {
+        battle.result = checkPlayerDeath(player, world) ? "Destroyed" : "Used Clone";
+    } else {
+        grantShipBattleRewards(player, opponent);
+        battle.result = "Won";
+    }
     closeBattle();
     return battle.result;
 }

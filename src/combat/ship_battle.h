@@ -15,8 +15,9 @@
 
 // One whole battle of the player (and wingmen) against the opponent, which is generated afresh.
 // The location, when there is one, is where it happens; the world holds the stations a destroyed
-// player may wake at. Returns "Destroyed" when the player's hull is gone, otherwise "Won" (also
-// after an escape).
+// player may wake at. A player whose hull is gone wakes in a stored clone ("Used Clone") or is
+// lost ("Destroyed"); otherwise the battle pays its rewards and returns "Won" (also after an
+// escape, which pays nothing).
 std::string runShipBattle(Player& player, Enemy& opponent, const Planet* location, GameWorld& world);
 
 // --- Its steps ---

@@ -150,6 +150,25 @@ class Enemy : public Character {
     // nothing of its own to pay yet (no resources, no experience).
     void setUpForBattle(int rankId, int raceId, int shipId);
 
+    // --- Defined with the combat code: battle rewards ---
+    // Fills the loot of a defeated enemy: the six prices of Ship_Data row `lootShipId` (the first
+    // row of the table for 0) as its Xarn, Rubies, Diamonds, Draconic, Uranium and Plutonium, the
+    // candidates of its class, and by a d150 in `lootRoll` which of Lithium, Nuclear Waste and
+    // Platinum it carries; its experience reward is always its class's candidate.
+    void rollCargoByClass();
+    // The part of one loot amount the player gets, by a d100 in `lootRoll`: all of it (1 to 40),
+    // 15 % (41 to 75) or 25 % (76 to 100), rounded down.
+    int rollXarnLoot();
+    int rollRubiesLoot();
+    int rollDiamondsLoot();
+    int rollDraconicLoot();
+    int rollLithiumLoot();
+    int rollPlatinumLoot();
+    int rollUraniumLoot();
+    int rollPlutoniumLoot();
+    int rollNuclearWasteLoot();
+    int rollExpLoot();
+
     std::vector<Enemy> escorts;  // filled on the battle's leader only
     int expReward = 0;           // combat experience the player earns for it
     int lootRoll = 0;

@@ -186,5 +186,10 @@ class GameWorld {
     int miningXarnReward = 0;
 
     // --- Clone revival ---
+    // Defined with the combat code: wakes the player in the clone at entry `storageIndex` of
+    // station `stationIndex`, which is used up; a clone of grade 1, 2 or 3 costs 12, 10 or 7 % of
+    // the combat experience, and the player drops a level on falling below the experience at which
+    // the current level was reached. The ship stays as the battle left it.
+    void reviveWithClone(Player& player, int stationIndex, int storageIndex, int grade);
     int revivalLevelThreshold = 0;  // the experience at which the current level was reached
 };

@@ -5,6 +5,7 @@
 
 #include "combat/reset.h"
 #include "model/hardpoint_lists.h"
+#include "platform/clock.h"
 #include "platform/console.h"
 #include "support/game_process.h"
 
@@ -12,6 +13,12 @@ void CombatTest::SetUp() {
     SandboxTest::SetUp();
     installDatabases(workFolder(), false);
     platform::out() << std::fixed << std::setprecision(2);
+    platform::setSleeper([this](std::uint32_t milliseconds) { sleeps.push_back(milliseconds); });
+}
+
+void CombatTest::TearDown() {
+    platform::useRealClock();
+    SandboxTest::TearDown();
 }
 
 void CombatTest::resetModuleState() {

@@ -5,7 +5,9 @@
 // knows every point and every weapon.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/character.h"
 #include "model/ship.h"
@@ -15,6 +17,7 @@
 class CombatTest : public SandboxTest {
   protected:
     void SetUp() override;
+    void TearDown() override;
     void resetModuleState() override;
 
     // The text of catalogue message `id` and its line end, as the game prints it.
@@ -37,4 +40,7 @@ class CombatTest : public SandboxTest {
                            const std::string& damageType = "null", const std::string& type = "");
     // Appends a hardpoint without a weapon to the ship's list of `kind`.
     static void addEmptyHardpoint(Ship& ship, WeaponKind kind);
+
+    // Every sleep the code asked for, in milliseconds; none is slept.
+    std::vector<std::uint32_t> sleeps;
 };

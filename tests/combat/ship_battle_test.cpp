@@ -322,7 +322,10 @@ const std::string WholeBattleTest::kEncounter =
 TEST_F(WholeBattleTest, FromTheEncounterToAWonBattle) {
     std::vector<int> rolls = openingRolls();
     rolls.insert(rolls.end(), {0, 88, 0, 0,  // the leader (initiative 10) fires everything: 5
-                               2, 0});       // the player fires everything: 30
+                               2, 0,         // the player fires everything: 30
+                               // The loot of the Raider: Lithium (d150 30), 50 of it and 100
+                               // experience; its share of each amount (d100 41: 15 %, 76: 25 %).
+                               29, 5, 20, 0, 40, 0, 0, 0, 0, 0, 0, 0, 75});
     platform::scriptRolls(rolls);
     setInput("y\n1\n1\n");
     EXPECT_EQ(runShipBattle(player, opponent, nullptr, world), "Won");
@@ -337,7 +340,18 @@ TEST_F(WholeBattleTest, FromTheEncounterToAWonBattle) {
             "Zed has done 20.00 damage to Orlan's armor.  10.00 damage has spilled over onto Orlan's "
             "hull.\n\n"
             "Zed has done 10.00 damage to Orlan's hull.\n\n" +
+            kPause +
+            "Reward Name:\tCurrent Value\t-> New Value (Added Value)\n"
+            "Xarn: 0 -> 1(+1)\nRubies: 0 -> 0(+0)\nDiamonds: 0 -> 1(+1)\nDraconic: 0 -> 1(+1)\n"
+            "Lithium: 0 -> 50(+50)\nPlatinum: 0 -> 0(+0)\nUranium: 0 -> 1(+1)\nPlutonium: 0 -> 1(+1)\n"
+            "Nuclear Waste: 0 -> 0(+0)\nCombat EXP: 0 -> 25(+25)\n"
+            "Frigate Kills: 0 -> 1(+1)\nDestroyer Kills: 0 -> 0(+0)\nCruiser Kills: 0 -> 0(+0)\n"
+            "Battlecruiser Kills: 0 -> 0(+0)\nBattleship Kills: 0 -> 0(+0)\nMothership Kills: 0 -> 0(+0)\n"
+            "Titan Kills: 0 -> 0(+0)\n\n" +
             kPause);
+    EXPECT_EQ(player.Lithium, 50);
+    EXPECT_EQ(player.CEXP, 25);
+    EXPECT_EQ(player.FKills, 1);
     EXPECT_FLOAT_EQ(player.SPoints, 95);
     EXPECT_FLOAT_EQ(opponent.HPoints, 0);
     const BattleState& battle = battleState();
@@ -354,7 +368,7 @@ TEST_F(WholeBattleTest, AnEscapeAtTheEncounterWinsWithoutARound) {
     platform::scriptRolls(rolls);
     setInput("n\n");
     EXPECT_EQ(runShipBattle(player, opponent, nullptr, world), "Won");
-    EXPECT_EQ(console(), kEncounter + "You have managed to escape.\n" + kPause);
+    EXPECT_EQ(console(), kEncounter + "You have managed to escape.\n" + kPause + "No rewards\n" + kPause);
     EXPECT_EQ(platform::scriptedRollsLeft(), 0u);
     EXPECT_EQ(battleState().currentTarget, -1);
     EXPECT_FALSE(battleState().retreated);

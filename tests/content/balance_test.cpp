@@ -27,10 +27,11 @@ struct RepairBand {
 const RepairBand kFriendlyRepair = {"friendly (affinity 77 and above)", 2, 1, 1, 3};
 const RepairBand kNeutralRepair = {"neutral (affinity 1 to 25)", 8, 5, 4, 10};
 
-// A defeated enemy pays the first ship row's prices in full, at 15 % or at 25 %, with chances of
-// 40, 35 and 25 in 100.
+// A defeated enemy pays its own hull's prices in full, at 15 % or at 25 %, with chances of 40, 35
+// and 25 in 100. A new commander meets the frigates 1 to 5.
 constexpr double kLowestLootShare = 0.15;
 constexpr double kAverageLootShare = 0.40 * 1.0 + 0.35 * 0.15 + 0.25 * 0.25;
+constexpr int kFirstEnemyHulls[] = {1, 2, 3, 4, 5};
 
 // Both fleets start anywhere in a cube of 100 km a side: at most this far apart.
 const double kFarthestBattleStart = std::sqrt(3.0) * 100.0;
@@ -62,24 +63,34 @@ class CareerBalance : public testing::Test {
     static const std::map<int, StoredRow>& weapons() { return *weapons_; }
     static const std::map<int, StoredRow>& ships() { return *ships_; }
 
-    // Whether the starting holdings plus one enemy's loot at this share pay a repair of this many
-    // percentage points.
+    // The least a first enemy's hull is priced at in this price column.
+    static double cheapestFirstEnemy(int column) {
+        double cheapest = 1e18;
+        for (int id : kFirstEnemyHulls) {
+            cheapest = std::min(cheapest, realAt(ship(id), column));
+        }
+        return cheapest;
+    }
+
+    // Whether the starting holdings plus the loot of the cheapest first enemy at this share pay a
+    // repair of this many percentage points.
     static void expectRepairPayable(const RepairBand& band, double points, double lootShare) {
-        const StoredRow& loot = ship(1);
         struct Need {
             const char* resource;
             double held;
             double perPoint;
         };
         const std::vector<Need> needs = {
-            {"Xarn", kStart.xarn + lootShare * realAt(loot, ship_col::kXarn), band.xarn},
-            {"Rubies", kStart.rubies + lootShare * realAt(loot, ship_col::kRubies), band.rubies},
-            {"Diamonds", kStart.diamonds + lootShare * realAt(loot, ship_col::kDiamonds), band.diamonds},
-            {"Draconic", kStart.draconic + lootShare * realAt(loot, ship_col::kDraconic), band.draconic},
+            {"Xarn", kStart.xarn + lootShare * cheapestFirstEnemy(ship_col::kXarn), band.xarn},
+            {"Rubies", kStart.rubies + lootShare * cheapestFirstEnemy(ship_col::kRubies), band.rubies},
+            {"Diamonds", kStart.diamonds + lootShare * cheapestFirstEnemy(ship_col::kDiamonds),
+             band.diamonds},
+            {"Draconic", kStart.draconic + lootShare * cheapestFirstEnemy(ship_col::kDraconic),
+             band.draconic},
         };
         for (const Need& need : needs) {
             EXPECT_GE(std::trunc(need.held), points * need.perPoint)
-                << "Ship_Data 1 prices: after one fight at a loot share of " << lootShare << " a " << points
+                << "Ship_Data 1-5 prices: after one fight at a loot share of " << lootShare << " a " << points
                 << "-point repair at a " << band.name << " station lacks " << need.resource;
         }
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "game/game_loop.h"
+#include "model/globals.h"
 #include "platform/dice.h"
 #include "play_fixture.h"
 
@@ -48,7 +49,7 @@ TEST_F(GameLoopTest, AWonBattleLeadsBackToTheGameMenu) {
     const std::string text = console();
     const std::size_t escaped = text.find("You have managed to escape.\n");
     ASSERT_NE(escaped, std::string::npos) << text;
-    const std::string escape = "You have managed to escape.\n" + kPause;
+    const std::string escape = "You have managed to escape.\n" + kPause + "No rewards\n" + kPause;
     EXPECT_EQ(text.substr(escaped + escape.size()), kGameMenu) << "the menu again, then the input ended";
 }
 
@@ -58,9 +59,29 @@ TEST_F(GameLoopTest, ABattleThatLeavesNoHullEndsTheGameAfterAPause) {
     setInput(kNewGameAndSearch + "8\n");
     EXPECT_EQ(runGame(), 0);
     const std::string text = console();
-    const std::string ending = "You have managed to escape.\n" + kPause + kPause;
+    const std::string ending = "You have managed to escape.\n" + kPause +
+                               "Your ship has been destroyed and your body lost to the sea of stars.\n"
+                               "Gameover...\n" +
+                               kPause;
     ASSERT_GE(text.size(), ending.size());
     EXPECT_EQ(text.substr(text.size() - ending.size()), ending) << "no game menu after the battle";
+}
+
+TEST_F(GameLoopTest, AClonedCommanderWakesAtANewStationAndPlaysOn) {
+    runOnDataDatabase("UPDATE Ship_Data SET Max_Hull = 0 WHERE ID = 2;");
+    g_world.stations.emplace_back().addStoredItem(202, 1, false, "Equipment", 25.0f);
+    g_world.stations.back().Name = "Kessel Yard";
+    searchAndEscape();
+    setInput(kNewGameAndSearch);
+    EXPECT_EQ(runGame(), 0);
+    ASSERT_EQ(g_world.stations.size(), 2u) << "the revival station";
+    EXPECT_EQ(g_world.stations[1].Name, "Revival Station") << "no planet names a station here";
+    EXPECT_TRUE(g_world.stations[0].storage.empty()) << "the clone is used";
+    const std::string text = console();
+    const std::string escape = "You have managed to escape.\n" + kPause;
+    const std::size_t escaped = text.find(escape);
+    ASSERT_NE(escaped, std::string::npos) << text;
+    EXPECT_EQ(text.substr(escaped + escape.size()), kGameMenu) << "no pause, no rewards: the game goes on";
 }
 
 }  // namespace
