@@ -38,14 +38,6 @@ void printStatusBlock(const Character& commander, bool downtimeInTurns) {
     printStrength(ship, "Hull", commander.HPoints, commander.MHPoints);
 }
 
-// The question closing the encounter screen and every shown target.
-bool askYesNo(const char* question) {
-    platform::out() << "\n\n" << question << "\n(Y/y)es/(N/n)o\n> ";
-    const bool yes = readYesNo(menuState);
-    platform::out() << "\n\n";
-    return yes;
-}
-
 }  // namespace
 
 int announceEncounter(int escortCount, const Enemy& leader) {
@@ -57,7 +49,7 @@ int announceEncounter(int escortCount, const Enemy& leader) {
     }
     out << "Target 1 of " << escortCount + 1 << '\n';
     printStatusBlock(leader, true);
-    if (askYesNo("Do you wish to engage them in battle?")) {
+    if (askToTarget("Do you wish to engage them in battle?")) {
         return 0;
     }
     const int roll = platform::rand() % 100 + 1;
@@ -114,7 +106,7 @@ int chooseEnemyTarget(int escortCount, const Enemy& opponent) {
             shownAny = true;
             platform::out() << "Target " << index + 1 << " of " << escortCount + 1 << '\n';
             printStatusBlock(candidate, true);
-            if (askYesNo("Do you wish to target this vessle?")) {
+            if (askToTarget("Do you wish to target this vessle?")) {
                 return index;
             }
         }
@@ -122,6 +114,13 @@ int chooseEnemyTarget(int escortCount, const Enemy& opponent) {
             return battleState().currentTarget;
         }
     }
+}
+
+bool askToTarget(const char* question) {
+    platform::out() << "\n\n" << question << "\n(Y/y)es/(N/n)o\n> ";
+    const bool yes = readYesNo(menuState);
+    platform::out() << "\n\n";
+    return yes;
 }
 
 void resetBattleScreens() {

@@ -25,5 +25,9 @@ void showEnemyShipStatus(const Enemy& ship);
 // target.
 int chooseEnemyTarget(int escortCount, const Enemy& opponent);
 
+// The question that closes the encounter screen and every target shown: two empty lines, the
+// question, "(Y/y)es/(N/n)o" and "> "; true for "Y" or "y".
+bool askToTarget(const char* question);
+
 // The screens' menu record back to its start-up state.
 void resetBattleScreens();

@@ -20,6 +20,13 @@ EnemyRef* shipAt(EnemyRef& opponent, int target) {
     return &opponent.escorts[static_cast<std::size_t>(target - 1)];
 }
 
+template <class Entry>
+Entry* entryAt(std::vector<Entry>& entries, int index) {
+    return index >= 0 && static_cast<std::size_t>(index) < entries.size()
+               ? &entries[static_cast<std::size_t>(index)]
+               : nullptr;
+}
+
 }  // namespace
 
 BattleState& battleState() {
@@ -40,6 +47,35 @@ void closeBattle() {
     state.roster.clear();
 }
 
+bool inBattle(const Character& ship) {
+    return ship.HPoints > 0 && ship.battleStatus == "In Battle";
+}
+
+int wingmenInBattle(const Player& player) {
+    return std::min(state.wingmanCount, static_cast<int>(player.wingmen.size()));
+}
+
+void joinRoster(Character& participant) {
+    participant.battleStatus = "In Battle";
+    state.roster.push_back({participant.Name, participant.MInit});
+}
+
+void joinPlayersSide(Player& player) {
+    joinRoster(player);
+    for (int i = 0; i < wingmenInBattle(player); ++i) {
+        joinRoster(player.wingmen[static_cast<std::size_t>(i)]);
+    }
+}
+
+void sortRoster() {
+    std::stable_sort(state.roster.begin(), state.roster.end(),
+                     [](const RosterEntry& a, const RosterEntry& b) { return a.initiative > b.initiative; });
+}
+
+bool playerIsOut(const Player& player) {
+    return player.HPoints <= 0 || player.battleStatus == "Surrendered" || player.battleStatus == "Captured";
+}
+
 bool escapeSucceeds(int d100) {
     return (d100 >= 16 && d100 <= 36) || d100 >= 76;
 }
@@ -53,12 +89,27 @@ bool rollEscape() {
     return escaped;
 }
 
+void retreatFromBattle() {
+    if (rollEscape()) {
+        state.battleOver = true;
+    }
+    state.turnDone = true;
+}
+
 Enemy* enemyShipAt(Enemy& opponent, int target) {
     return shipAt(opponent, target);
 }
 
 const Enemy* enemyShipAt(const Enemy& opponent, int target) {
     return shipAt(opponent, target);
+}
+
+PlanetShield* shieldAt(Planet& planet, int target) {
+    return entryAt(planet.shields, target);
+}
+
+PlanetDefense* defenseAt(Planet& planet, int target) {
+    return entryAt(planet.defenses, target);
 }
 
 int escortsInBattle(const Enemy& opponent) {

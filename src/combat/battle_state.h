@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/character.h"
+#include "model/planet.h"
 #include "model/resources.h"
 
 // The battle's kill counts run over the seven ship classes, "Frigate" to "Titan".
@@ -59,18 +60,23 @@ struct BattleState {
     std::string singleWeaponType;         // the kind of the single weapon chosen
 
     // --- Computer-controlled turns ---
-    int actionRoll = 0;                              // the turn's d40
-    int fireModeRoll = 0;                            // the d100 that picks the weapons, or a demand's d90
-    std::array<int, 3> moreRolls{};                  // the rolls that follow in the branch taken
-    double ownHullPercent = 0.0;                     // the acting ship's hull, as last computed
-    double targetHullPercent = 0.0;                  // the player's hull, as the last enemy hail saw it
+    int actionRoll = 0;              // the turn's d40 (a defense's d20, a wingman's d30)
+    int fireModeRoll = 0;            // the d100 that picks the weapons, a demand's d90 or a defense's d80
+    std::array<int, 3> moreRolls{};  // the rolls that follow in the branch taken
+    double ownHullPercent = 0.0;     // the acting ship's hull, as last computed
+    double targetHullPercent = 0.0;  // the player's hull, as the last enemy hail saw it
     std::array<int, kResourceCount> ransomDemand{};  // in the order of the resource table
 
     // --- Rewards (zeroed after every payment) ---
     RewardTotals rewardTotals;
     std::array<int, kKillClassCount> classKills{};  // "Frigate" ... "Titan"
 
-    // --- Planet battle ---
+    // --- Planet battle (`escortCount` counts the defenses still in it) ---
+    int shieldCount = 0;                  // above 0 while a shield of the planet is up
+    int shieldTarget = 0;                 // the shield the player attacks; -1 for none
+    int wingmanShieldTarget = 0;          // the shield the wingmen attack; -1 for none
+    int defenseTarget = 0;                // the defense the player attacks; -1 for none
+    int wingmanDefenseTarget = 0;         // the defense the wingmen attack; -1 for none
     bool planetPopulatedAtStart = false;  // only a planet that had people to lose pays its plunder
 };
 
@@ -81,14 +87,34 @@ void resetBattleState();
 // What every battle clears when it ends: the end and turn flags, the escort count and the roster.
 void closeBattle();
 
+// --- The roster ---
+// Whether the ship is still in the fight: hull left and "In Battle".
+bool inBattle(const Character& ship);
+// How many of the wingmen the battle counts the player really has.
+int wingmenInBattle(const Player& player);
+// Appends the participant to the roster with its initiative, "In Battle".
+void joinRoster(Character& participant);
+// Appends the player and the battle's wingmen.
+void joinPlayersSide(Player& player);
+// From the highest initiative down; equal ones keep the order they joined in.
+void sortRoster();
+// Whether the player is out of the battle: no hull left, surrendered or captured.
+bool playerIsOut(const Player& player);
+
 // Whether a d100 escapes: 16 to 36 and 76 to 100 do (46 chances in 100).
 bool escapeSucceeds(int d100);
 // Rolls an escape into `retreatRoll`; success also sets `retreated`.
 bool rollEscape();
+// The player's retreat from a battle menu: the escape roll, which ends the battle when it
+// succeeds; the turn is over either way.
+void retreatFromBattle();
 
 // The enemy ship a target number names (0 the leader, n escort n), or nullptr for a number that
 // names none.
 Enemy* enemyShipAt(Enemy& opponent, int target);
 const Enemy* enemyShipAt(const Enemy& opponent, int target);
+// The planet's shield or defense a target number names, or nullptr for -1 or a number past them.
+PlanetShield* shieldAt(Planet& planet, int target);
+PlanetDefense* defenseAt(Planet& planet, int target);
 // How many of the escorts the battle counts the opponent really has.
 int escortsInBattle(const Enemy& opponent);

@@ -169,26 +169,26 @@ void wingmanTurn(Character& actor, Enemy& opponent) {
     }
 }
 
-void pickComputerFire(Ship& actor) {
+void pickComputerFire(Ship& actor, bool bombs) {
     BattleState& battle = battleState();
     battle.fireModeRoll = platform::rand() % 100 + 1;
     if (battle.fireModeRoll <= 45) {
-        chooseAISingleWeapon(actor);
+        bombs ? chooseAISingleBomb(actor) : chooseAISingleWeapon(actor);
         setFireMode(false, false, false, true);
     } else if (battle.fireModeRoll <= 70) {
-        chooseAIWeaponSystem(actor);
+        bombs ? chooseAIBombSystem(actor) : chooseAIWeaponSystem(actor);
         setFireMode(false, false, true, false);
     } else if (battle.fireModeRoll <= 88) {
-        chooseAISpread(actor);
+        bombs ? chooseAIBombSpread(actor) : chooseAISpread(actor);
         setFireMode(false, true, false, false);
     } else {
-        selectAllWeapons(actor, false);
+        selectAllWeapons(actor, bombs);
         setFireMode(true, false, false, false);
     }
 }
 
 void computerAttack(Character& actor, Character& target) {
-    pickComputerFire(actor);
+    pickComputerFire(actor, false);
     shipAttacksShip(actor, target);
 }
 

@@ -15,8 +15,8 @@ void enemyShipTurn(Enemy& actor, Player& player);
 void wingmanTurn(Character& actor, Enemy& opponent);
 
 // A d100 picks the weapons the ship fires and the fire mode: one weapon, a weapon system, a
-// random spread or everything.
-void pickComputerFire(Ship& actor);
+// random spread or everything; of its bombs when it bombs a planet, of its other weapons otherwise.
+void pickComputerFire(Ship& actor, bool bombs);
 // The computer's attack: the pick, then the volley at the target.
 void computerAttack(Character& actor, Character& target);
 // A ship badly hit (hull below 15 %) facing a target it last saw at 30 % or more may try to get

@@ -40,10 +40,6 @@ constexpr WeaponSystem kWeaponSystems[] = {
     {5, "Heavy Weapon", &Ship::UHWB},
 };
 
-void printCannotAttack() {
-    platform::out() << "Cannot attack...\n";
-}
-
 // Reads the answer to a sub-menu after its ">" prompt; two line ends follow. A number not
 // offered is the caller's to answer; input that is no number at all reads as `notANumber`.
 int readSubMenuAnswer(int notANumber) {
@@ -130,6 +126,10 @@ void buildFireList(const Ship& attacker) {
 }
 
 // --- The player's attack ---
+
+void printCannotAttack() {
+    platform::out() << "Cannot attack...\n";
+}
 
 bool hasBeamWeapons(const Ship& ship) {
     return ship.ULB > 0 || ship.UMT > 0 || ship.URM > 0 || ship.UHWB > 0;

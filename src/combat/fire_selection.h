@@ -18,6 +18,8 @@ void setFireMode(bool allOut, bool spread, bool weaponSystem, bool single);
 void buildFireList(const Ship& attacker);
 
 // --- The player's attack ---
+// "Cannot attack..." on a line: the turn is spent without an attack.
+void printCannotAttack();
 // Whether the ship has a laser, missile, rail or heavy weapon in use (bombs do not count).
 bool hasBeamWeapons(const Ship& ship);
 // Fire choice 1 all weapons, 2 a weapon spread, 3 a weapon system, 4 one weapon: asks what the

@@ -6,6 +6,8 @@
 #include "combat/computer_turns.h"
 #include "combat/damage_resolution.h"
 #include "combat/fire_selection.h"
+#include "combat/planet_battle.h"
+#include "combat/planet_battle_screens.h"
 #include "shell/reset.h"
 
 void resetCombat() {
@@ -16,4 +18,6 @@ void resetCombat() {
     resetComputerTurns();
     resetFireState();
     resetFireSelection();
+    resetPlanetBattle();
+    resetPlanetBattleScreens();
 }

@@ -1,6 +1,5 @@
 #include "combat/ship_battle.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -18,19 +17,6 @@
 namespace {
 
 constexpr int kSelectTargetMessage = 26;
-
-bool inBattle(const Character& ship) {
-    return ship.HPoints > 0 && ship.battleStatus == "In Battle";
-}
-
-int wingmenInBattle(const Player& player) {
-    return std::min(battleState().wingmanCount, static_cast<int>(player.wingmen.size()));
-}
-
-void joinRoster(Character& participant) {
-    participant.battleStatus = "In Battle";
-    battleState().roster.push_back({participant.Name, participant.MInit});
-}
 
 void placeAnywhere(Ship& ship) {
     ship.XPos = platform::rand() % 101 - 50;
@@ -83,10 +69,7 @@ void playerTurn(Player& player, Enemy& opponent) {
                 break;
             }
             case 6:
-                if (rollEscape()) {
-                    battle.battleOver = true;
-                }
-                battle.turnDone = true;
+                retreatFromBattle();
                 break;
             default:
                 break;
@@ -164,12 +147,6 @@ void checkEndOfRound(Enemy& opponent) {
     }
 }
 
-void checkPlayer(const Player& player) {
-    if (player.HPoints <= 0 || player.battleStatus == "Surrendered" || player.battleStatus == "Captured") {
-        battleState().battleOver = true;
-    }
-}
-
 }  // namespace
 
 std::string runShipBattle(Player& player, Enemy& opponent, const Planet* location, GameWorld& world) {
@@ -198,16 +175,12 @@ void buildShipBattleRoster(Player& player, Enemy& opponent) {
     battle.playerSideCount = battle.wingmanCount;
     battle.enemySideCount = battle.escortCount;
     battle.roster.clear();
-    joinRoster(player);
-    for (int i = 0; i < wingmenInBattle(player); ++i) {
-        joinRoster(player.wingmen[static_cast<std::size_t>(i)]);
-    }
+    joinPlayersSide(player);
     joinRoster(opponent);
     for (int i = 0; i < escortsInBattle(opponent); ++i) {
         joinRoster(opponent.escorts[static_cast<std::size_t>(i)]);
     }
-    std::stable_sort(battle.roster.begin(), battle.roster.end(),
-                     [](const RosterEntry& a, const RosterEntry& b) { return a.initiative > b.initiative; });
+    sortRoster();
 }
 
 void placeFleets(Player& player, Enemy& opponent) {
@@ -230,7 +203,9 @@ void runBattleRounds(Player& player, Enemy& opponent) {
             if (i + 1 == battle.roster.size()) {
                 checkEndOfRound(opponent);
             }
-            checkPlayer(player);
+            if (playerIsOut(player)) {
+                battle.battleOver = true;
+            }
         }
     }
 }

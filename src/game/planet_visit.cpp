@@ -3,6 +3,7 @@
 #include <array>
 #include <ostream>
 
+#include "combat/planet_battle.h"
 #include "combat/ship_battle.h"
 #include "data/message_catalogue.h"
 #include "game/mining.h"
@@ -108,12 +109,16 @@ std::string GameWorld::visitPlanet(Planet& planet) {
             case 3:
                 showPlanetStatus(planet, false, 0, false, 0, true);
                 break;
+            case 4:
+                // The attack ends the visit with the battle's outcome.
+                outcome = runPlanetBattle(g_player, planet, *this);
+                menuState.done = true;
+                break;
             case 5:
                 outcome = std::string(kNoBattleOutcome);
                 menuState.done = true;
                 break;
             default:
-                // Attacking the planet becomes a planet battle once battles exist.
                 break;
         }
     }

@@ -1,5 +1,5 @@
-// Ship battles in the real binary: a new commander searches for ships and travels, and answers
-// every question with a seeded random pick of numbers and letters. However the battles go,
+// Battles in the real binary: a new commander searches for ships, travels and attacks planets, and
+// answers every question with a seeded random pick of numbers and letters. However the battles go,
 // the game ends cleanly when the script runs out, and no static query misses its row.
 
 #include <gtest/gtest.h>
@@ -49,7 +49,8 @@ std::string lastLines(const std::string& output) {
 // The game's own dice follow the clock, so whether one script meets a ship is chance; what every
 // run must show is a clean end.
 TEST_P(RandomBattles, EndCleanlyWhenTheScriptRunsOut) {
-    const GameRun run = runGameBinary(randomScript(GetParam(), 500), folder, std::chrono::seconds(60));
+    // Every battle won shows the reward screen, which takes its 7 to 12 seconds of pacing here too.
+    const GameRun run = runGameBinary(randomScript(GetParam(), 500), folder, std::chrono::seconds(180));
     ASSERT_FALSE(run.timedOut) << lastLines(run.output);
     EXPECT_EQ(run.exitStatus, 0) << run.errors;
     EXPECT_FALSE(fs::exists(folder / "HB_Log.txt")) << "every enemy is built from rows that exist";

@@ -182,7 +182,6 @@ TEST_F(PlanetVisitTest, VisitRunsTheMenuUntilThePlayerLeaves) {
     const Case cases[] = {
         {"5", {19, 99}, menu},
         {"3\n5", {0, 0}, menu + planetScreen + menu},
-        {"4\n5", {0, 0}, menu + menu},
         {"7\n5", {0, 0, kUnwilling, 1}, menu + message(5) + message(58) + menu},
     };
     for (const Case& c : cases) {
@@ -213,6 +212,23 @@ TEST_F(PlanetVisitTest, AShipMetOnArrivalEndsTheVisitWithTheBattlesOutcome) {
     EXPECT_EQ(text.find("You have encountered an enemy ship.\n"), 0u);
     EXPECT_NE(text.find("You have managed to escape.\n"), std::string::npos);
     EXPECT_EQ(text.find("1) Hail the planet"), std::string::npos) << "no planet menu after the battle";
+}
+
+TEST_F(PlanetVisitTest, AnAttackEndsTheVisitWithThePlanetBattlesOutcome) {
+    g_player.Name = "Zed";
+    g_player.HPoints = g_player.MHPoints = 100;
+    // No encounter on arrival; the attack on an unguarded planet: the player's status, then the
+    // bombardment menu, and a retreat (d100 16) that ends the battle.
+    platform::scriptRolls({19, 99, 15});
+    setInput("4\n3\n");
+    EXPECT_EQ(g_world.visitPlanet(planet()), "Won");
+    EXPECT_EQ(platform::scriptedRollsLeft(), 0u);
+    const std::string text = console();
+    EXPECT_NE(text.find("1) Planetary Information\n2) Launch bombs\n3) Retreat\n> "), std::string::npos);
+    EXPECT_NE(text.find("Combat EXP: "), std::string::npos) << "the reward screen";
+    EXPECT_EQ(text.find("1) Hail the planet", text.find("1) Hail the planet") + 1), std::string::npos)
+        << "no planet menu after the battle";
+    EXPECT_EQ(planet().Current_Pop, 5000);
 }
 
 TEST_F(PlanetVisitTest, BeltListTakesAChoiceOnlyWhenThereAreBelts) {
