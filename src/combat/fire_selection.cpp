@@ -40,15 +40,6 @@ constexpr WeaponSystem kWeaponSystems[] = {
     {5, "Heavy Weapon", &Ship::UHWB},
 };
 
-// Reads the answer to a sub-menu after its ">" prompt; two line ends follow. A number not
-// offered is the caller's to answer; input that is no number at all reads as `notANumber`.
-int readSubMenuAnswer(int notANumber) {
-    platform::out() << ">";
-    const std::optional<int> typed = platform::readNumber();
-    platform::out() << "\n\n";
-    return typed.value_or(notANumber);
-}
-
 void setFireModeFlag(int flag) {
     std::array<bool, 4>& flags = battleState().fireModeFlags;
     flags.fill(false);
@@ -198,6 +189,13 @@ void playerAttack(int fireChoice, Character& player, Enemy& opponent) {
 }
 
 // --- The menus ---
+
+int readSubMenuAnswer(int notANumber) {
+    platform::out() << ">";
+    const std::optional<int> typed = platform::readNumber();
+    platform::out() << "\n\n";
+    return typed.value_or(notANumber);
+}
 
 int showFireModeMenu() {
     return showModeMenu("Fire all weapons", "Fire weapon system");

@@ -32,6 +32,9 @@ bool selectPlayerFire(int fireChoice, Ship& ship);
 void playerAttack(int fireChoice, Character& player, Enemy& opponent);
 
 // --- The menus ---
+// Reads the answer to a sub-menu after its ">" prompt; two line ends follow. A number not
+// offered is the caller's to answer; input that is no number at all reads as `notANumber`.
+int readSubMenuAnswer(int notANumber);
 // "1) Fire all weapons" ... "4) Fire specific weapons"; 1 to 4, and 1 for a choice not offered.
 int showFireModeMenu();
 // The bombing twin: "1) Fire all bombs" ... "4) Fire specific weapons".

@@ -8,6 +8,7 @@
 #include "combat/fire_selection.h"
 #include "combat/planet_battle.h"
 #include "combat/planet_battle_screens.h"
+#include "combat/spread_editor.h"
 #include "shell/reset.h"
 
 void resetCombat() {
@@ -20,4 +21,5 @@ void resetCombat() {
     resetFireSelection();
     resetPlanetBattle();
     resetPlanetBattleScreens();
+    resetSpreadEditor();
 }
