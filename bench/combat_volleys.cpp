@@ -4,42 +4,16 @@
 
 #include <benchmark/benchmark.h>
 
-#include <iomanip>
-#include <ostream>
-#include <sstream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
 #include "combat/computer_turns.h"
 #include "model/character.h"
-#include "platform/console.h"
+#include "volley_support.h"
 
 namespace {
 
 constexpr int kVolleysPerIteration = 1000;
-
-// Takes every character and keeps none.
-class DroppingBuffer : public std::streambuf {
-  protected:
-    int overflow(int character) override { return character; }
-    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
-
-template <class Kind>
-void install(std::vector<Kind>& list, int& inUse, int& hullCount, int minDamage, int maxDamage,
-             const std::string& type) {
-    Kind& hardpoint = list.emplace_back(static_cast<int>(list.size()), type);
-    hardpoint.weapon.name = type;
-    hardpoint.weapon.minDamage = minDamage;
-    hardpoint.weapon.maxDamage = maxDamage;
-    hardpoint.weapon.minOptimum = 10;
-    hardpoint.weapon.maxOptimum = 60;
-    hardpoint.weapon.maxRange = 250;
-    hardpoint.weapon.damageType = "null";
-    ++inUse;
-    ++hullCount;
-}
 
 // A destroyer-sized ship with three lasers and two missiles, 40 km from the origin.
 Enemy armedShip(const std::string& commander, int x) {
@@ -66,11 +40,7 @@ void restore(Ship& ship) {
 }
 
 void ComputerVolleys(benchmark::State& state) {
-    DroppingBuffer dropping;
-    std::ostream console(&dropping);
-    std::istringstream noInput;
-    console << std::fixed << std::setprecision(2);
-    platform::useStreams(noInput, console);
+    const DroppedConsole console;
     Enemy first = armedShip("Vask", 0);
     Enemy second = armedShip("Orm", 40);
     for (auto _ : state) {
@@ -84,7 +54,6 @@ void ComputerVolleys(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations() * kVolleysPerIteration);
-    platform::useStandardStreams();
 }
 BENCHMARK(ComputerVolleys)->Unit(benchmark::kMillisecond);
 

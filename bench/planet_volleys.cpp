@@ -7,10 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstddef>
-#include <iomanip>
-#include <ostream>
-#include <sstream>
-#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -20,32 +16,13 @@
 #include "combat/planet_battle.h"
 #include "model/character.h"
 #include "model/planet.h"
-#include "platform/console.h"
+#include "volley_support.h"
 
 namespace {
 
 constexpr int kVolleysPerIteration = 1000;
 constexpr int kDefenses = 40;
 constexpr int kShields = 20;
-
-// Takes every character and keeps none.
-class DroppingBuffer : public std::streambuf {
-  protected:
-    int overflow(int character) override { return character; }
-    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
-};
-
-template <class Kind>
-void install(std::vector<Kind>& list, int& inUse, int& hullCount, int minDamage, int maxDamage,
-             const std::string& type) {
-    Kind& hardpoint = list.emplace_back(static_cast<int>(list.size()), type);
-    hardpoint.weapon.name = type;
-    hardpoint.weapon.minDamage = minDamage;
-    hardpoint.weapon.maxDamage = maxDamage;
-    hardpoint.weapon.damageType = "null";
-    ++inUse;
-    ++hullCount;
-}
 
 // A battleship-sized ship with eight lasers, six missiles and four bombs.
 Enemy bomber() {
@@ -62,8 +39,7 @@ Enemy bomber() {
         install(ship.missileHardpoints, ship.UMT, ship.MT, 50, 90, "missile");
     }
     for (int i = 0; i < 4; ++i) {
-        install(ship.bombHardpoints, ship.UBH, ship.BH, 100, 300, "bomb");
-        ship.bombHardpoints.back().weight = 6000;
+        install(ship.bombHardpoints, ship.UBH, ship.BH, 100, 300, "bomb").weight = 6000;
     }
     return ship;
 }
@@ -112,11 +88,7 @@ void restore(Planet& planet) {
 // Volley by volley: at a shield while one is up (a third of the volleys), at a defense (another
 // third, each in turn), and at the surface with the bombs.
 void PlanetVolleys(benchmark::State& state) {
-    DroppingBuffer dropping;
-    std::ostream console(&dropping);
-    std::istringstream noInput;
-    console << std::fixed << std::setprecision(2);
-    platform::useStreams(noInput, console);
+    const DroppedConsole console;
     Enemy attacker = bomber();
     Planet planet = fortress();
     int shieldTarget = -1;
@@ -143,7 +115,6 @@ void PlanetVolleys(benchmark::State& state) {
         }
     }
     state.SetItemsProcessed(state.iterations() * kVolleysPerIteration);
-    platform::useStandardStreams();
 }
 BENCHMARK(PlanetVolleys)->Unit(benchmark::kMillisecond);
 

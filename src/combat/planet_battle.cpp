@@ -273,17 +273,9 @@ void handleRosterEntry(const std::string& name, Player& player, Planet& planet) 
             playerTurn(player, planet);
         }
     }
-    for (int i = 0; i < wingmenInBattle(player); ++i) {
-        Player& wingman = player.wingmen[static_cast<std::size_t>(i)];
-        if (wingman.Name != name || !inBattle(wingman)) {
-            continue;
-        }
-        if (wingman.empDisabled) {
-            countDownDisabled(wingman);
-        } else {
-            wingmanTurn(wingman, planet);
-        }
-    }
+    // In a planet battle the wingmen join in from the start.
+    takeTurns(player.wingmen, wingmenInBattle(player), name, true,
+              [&planet](Player& wingman) { wingmanTurn(wingman, planet); });
     if (battle.escortCount > 0) {
         defensePass(name, player, planet);
     }

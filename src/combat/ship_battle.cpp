@@ -77,23 +77,6 @@ void playerTurn(Player& player, Enemy& opponent) {
     }
 }
 
-// Each of the first `count` ships of the list that bears the entry's name and still fights: a
-// disabled one counts down, any other takes its turn when its side may act.
-template <class Ships, class Turn>
-void takeTurns(Ships& ships, int count, const std::string& name, bool mayAct, Turn turn) {
-    for (int i = 0; i < count; ++i) {
-        auto& ship = ships[static_cast<std::size_t>(i)];
-        if (ship.Name != name || !inBattle(ship)) {
-            continue;
-        }
-        if (ship.empDisabled) {
-            countDownDisabled(ship);
-        } else if (mayAct) {
-            turn(ship);
-        }
-    }
-}
-
 // Everyone of the entry's name acts: the player, or else the leader; then wingmen and escorts.
 void handleRosterEntry(const std::string& name, Player& player, Enemy& opponent) {
     BattleState& battle = battleState();

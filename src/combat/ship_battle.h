@@ -7,8 +7,10 @@
 // participant of that name acts.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
+#include "combat/battle_state.h"
 #include "model/character.h"
 #include "model/game_world.h"
 #include "model/planet.h"
@@ -33,3 +35,20 @@ void runBattleRounds(Player& player, Enemy& opponent);
 void changeShipTarget(const Enemy& opponent);
 // A disabled ship's turn: one turn less to wait, and at the last one the ship works again.
 void countDownDisabled(Ship& ship);
+
+// Each of the first `count` ships of the list that bears the entry's name and still fights: a
+// disabled one counts down, any other takes its turn when its side may act.
+template <class Ships, class Turn>
+void takeTurns(Ships& ships, int count, const std::string& name, bool mayAct, Turn turn) {
+    for (int i = 0; i < count; ++i) {
+        auto& ship = ships[static_cast<std::size_t>(i)];
+        if (ship.Name != name || !inBattle(ship)) {
+            continue;
+        }
+        if (ship.empDisabled) {
+            countDownDisabled(ship);
+        } else if (mayAct) {
+            turn(ship);
+        }
+    }
+}
