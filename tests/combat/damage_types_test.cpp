@@ -225,6 +225,21 @@ TEST_F(DamageTypesTest, AnEmPulseDisablesOnlyAShipWithoutShieldAndThePulseAfterE
     EXPECT_FALSE(target.laserHardpoints[0].weapon.disabled);
 }
 
+TEST_F(DamageTypesTest, AnAttackedDefenseOnlyLosesItsExpiredEffects) {
+    Planet planet;
+    PlanetDefense& defense = planet.defenses.emplace_back();
+    defense.name = "Gun";
+    defense.integrity = defense.maxIntegrity = 100;
+    defense.damageEffects = {DamageEffect(0, "Napalm", 5), DamageEffect(2, "Napalm", 5)};
+    setFireMode(true, false, false, false);
+    attacker.fireList.clear();
+    attacker.currentSpread = kFireListSpread;
+    shipAttacksDefense(attacker, defense, planet);
+    ASSERT_EQ(defense.damageEffects.size(), 1u);
+    EXPECT_EQ(defense.damageEffects[0].turnsLeft, 2) << "a defense's effects do not run";
+    EXPECT_FLOAT_EQ(defense.integrity, 100);
+}
+
 TEST_F(DamageTypesTest, OtherTypesAndTargetsThatAreNoShipGainNothing) {
     target = makeShip("Vask", 0, 10, 10);
     for (const char* type : {"Null", "Piercing1", "emp4", "napalm", ""}) {

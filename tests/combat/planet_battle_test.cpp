@@ -421,6 +421,21 @@ TEST_F(PlanetBattleTest, ARetreatWinsWithNothingAddedAndALostShipEndsTheGame) {
     EXPECT_EQ(text.find("Reward Name:"), std::string::npos);
 }
 
+TEST_F(PlanetBattleTest, AShipBattleThatEndedOnThePlayersTurnLeavesTheFirstPlanetTurnToThePlayer) {
+    addDefense("Gun", 40, 5);
+    battleState().escortCount = 1;
+    battleState().defenseTarget = 0;
+    battleState().turnDone = true;
+    buildPlanetBattleRoster(player, planet.defenses);
+    // The player retreats before the Gun ever acts.
+    setInput("5\n");
+    platform::scriptRolls({15});
+    runPlanetBattleRounds(player, planet);
+    EXPECT_EQ(console().find("1) Attack Targeted Defense\n"), 0u);
+    EXPECT_EQ(console().find("Debug"), std::string::npos);
+    EXPECT_TRUE(battleState().retreated);
+}
+
 TEST_F(PlanetBattleTest, APlanetWithoutPeopleEndsTheBattleAfterTheFirstEntryAndPaysNothing) {
     addDefense("Gun", 0, 5).integrity = 0;
     planet.defenses[0].rewardValue = 500;
