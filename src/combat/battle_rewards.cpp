@@ -1,6 +1,7 @@
 #include "combat/battle_rewards.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <string_view>

@@ -14,14 +14,12 @@
 #include "combat/planet_battle_turns.h"
 #include "combat/ship_battle.h"
 #include "combat/weapon_picking.h"
-#include "data/message_catalogue.h"
 #include "platform/dice.h"
 #include "shell/menu_state.h"
 #include "shell/planet_status.h"
 
 namespace {
 
-constexpr int kSelectTargetMessage = 26;
 constexpr int kBombTypeNumber = 3;
 
 MenuState menuState;
