@@ -91,6 +91,18 @@ TEST_F(CloneRevivalTest, ARevivalCostsExperienceByGradeAndMayCostALevel) {
     }
 }
 
+TEST_F(CloneRevivalTest, ARevivalAtAStationOrEntryTheWorldLacksChangesNothing) {
+    store(0, 201, 1, "Clone");
+    player.CEXPLvl = 2;
+    player.CEXP = 5000;
+    for (int station : {-1, 2}) {
+        world.reviveWithClone(player, station, 0, 1);
+    }
+    world.reviveWithClone(player, 0, 3, 1);  // the penalty still applies; no entry is touched
+    EXPECT_EQ(world.stations[0].storage.size(), 1u);
+    EXPECT_EQ(player.CEXP, 4400);
+}
+
 TEST_F(CloneRevivalTest, AStackOfClonesLosesOneAndTheLastOneItsEntry) {
     store(0, 201, 3, "Equipment");
     store(0, 5, 1, "Resource");

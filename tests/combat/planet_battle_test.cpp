@@ -175,6 +175,14 @@ TEST_F(PlanetBattleTest, AWingmansTurnAttacksItsTargetWithTheWeaponsOfItsTarget)
     platform::scriptRolls({0, 99, 0, 0});
     planetBattleShipTurn(wingman, planet, PlanetBattleTarget::kBombing);
     EXPECT_EQ(planet.Current_Pop, 1000000 - 500);
+    // A target the planet does not have is not attacked.
+    battleState().wingmanShieldTarget = -1;
+    battleState().wingmanDefenseTarget = 1;
+    platform::scriptRolls({0, 99, 2, 0, 99, 2});
+    planetBattleShipTurn(wingman, planet, PlanetBattleTarget::kShields);
+    planetBattleShipTurn(wingman, planet, PlanetBattleTarget::kDefense);
+    EXPECT_FLOAT_EQ(planet.shields[0].strengthPoints, 92);
+    EXPECT_FLOAT_EQ(planet.defenses[0].integrity, 32);
     // d30 11 to 20: nothing; 21: the retreat test, which a whole hull never passes.
     platform::scriptRolls({10, 20});
     takeConsole();
