@@ -7,6 +7,7 @@
 #include "model/game_world.h"
 #include "platform/console.h"
 #include "shell/menu.h"
+#include "station/clone_facility.h"
 #include "station/selling.h"
 #include "station/station_menus.h"
 
@@ -111,6 +112,12 @@ void GameWorld::visitStation(Station& station) {
             case kFieldOffice:
                 runFieldOffice();
                 break;
+            case kCloneFacility:
+                serviceChoice = chooseCloneToBuy();
+                if (serviceChoice != 0) {
+                    buyClone(station, serviceChoice);
+                }
+                break;
             case kCasino:
                 // The casino has no game: only the text.
                 printMessage(kNothingMoreMessage);
@@ -126,8 +133,8 @@ void GameWorld::visitStation(Station& station) {
                 departed = true;
                 break;
             default:
-                // The clone facility, the fitting system and the storage listing open here once
-                // they are built; until then the menu shows again.
+                // The fitting system and the storage listing open here once they are built; until
+                // then the menu shows again.
                 break;
         }
     }
