@@ -56,6 +56,12 @@ class Station {
     // The storage menu's move of units of one stored item into the player's cargo hold; true when
     // moved. Nothing leaves the storage unless it arrived in the hold.
     bool moveStoredItemToCargo(Player& player);
+    // The ship exchange at this station, the known station at `stationPosition`. With `stored`: the
+    // bought ship `shipId` flown by the player (`use`; the old ship, its weapons and its cargo are
+    // then kept here) or kept here. Without: the menu that moves a ship between this storage and
+    // the player's cargo hold. False when nothing changed: the player declined the space needed,
+    // or cancelled.
+    bool exchangeShip(Player& player, int stationPosition, int shipId, bool stored, bool use);
 
     // --- The player's storage here ---
     std::vector<StoredItem> storage;

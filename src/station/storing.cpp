@@ -4,6 +4,7 @@
 #include <ostream>
 
 #include "data/game_data.h"
+#include "data/message_catalogue.h"
 #include "model/character.h"
 #include "model/game_world.h"
 #include "model/globals.h"
@@ -32,44 +33,15 @@ std::optional<float> boughtUnitSize(const std::string& category, int itemId) {
     return std::nullopt;
 }
 
-// A bought ship docked at the station as a stored ship: its hull at full points, taking its own
-// size, and carrying the station's position and name for the save to find it there again. The
-// purchase found the ship's row moments ago.
-void dockBoughtShip(Station& station, int stationPosition, int shipId) {
-    platform::out() << "Storing your purcahse..." << '\n';
-    GameData& data = worldGameData();
-    data.queryTable(shipId, "Ship_Data", kSelectFromMode);
-    const ShipDataRow row = data.foundRow() ? data.shipDataRows.front() : ShipDataRow{};
-    StoredShipStats stats;
-    stats.Name = row.name;
-    stats.Class = row.shipClass;
-    stats.SPoints = stats.MSPoints = row.maxShield;
-    stats.APoints = stats.MAPoints = row.maxArmor;
-    stats.HPoints = stats.MHPoints = row.maxHull;
-    stats.WHP = row.WHP;
-    stats.LB = row.LB;
-    stats.MT = row.MT;
-    stats.RM = row.RM;
-    stats.HWB = row.HWB;
-    stats.BH = row.BH;
-    stats.MInit = row.MInit;
-    stats.SG2 = row.SG2;
-    stats.MCSpace = row.MCSpace;
-    stats.TLevel = row.TLevel;
-    stats.STID = stationPosition;
-    stats.Location = station.Name;
-    StoredItem entry = StoredItem::initFromShipStats(stats, true, shipId, 1);
-    entry.setSID(shipId);
-    entry.adjustMCSpace(stats.MCSpace, "set");
-    entry.IType = "Ship";
-    station.storage.push_back(std::move(entry));
-}
-
 // The storage menu: move a ship, or a non-ship item either way between the hold and the storage.
 void runStorageMenu(GameWorld& world, Station& station) {
     world.serviceChoice = chooseMoveKind();
     if (world.serviceChoice == 0) {
         platform::out() << "Ending storage processing..." << '\n';
+    } else if (world.serviceChoice == 1) {
+        if (!station.exchangeShip(g_player, world.currentStationIndex, 0, false, false)) {
+            platform::out() << "Storage process failed..." << '\n';
+        }
     } else if (world.serviceChoice == 2) {
         const int location = chooseStoredItemLocation();
         if (location == 1) {
@@ -80,7 +52,6 @@ void runStorageMenu(GameWorld& world, Station& station) {
             platform::out() << "Ending storage proceedures." << '\n';
         }
     }
-    // Moving a ship comes with the ship exchange; until then the station menu shows again.
 }
 
 }  // namespace
@@ -114,6 +85,12 @@ int chooseStoredItemLocation() {
     printChooserHeading();
     platform::out() << "1) Stored item is on station\n2) Stored item is in your cargohold\n>";
     return readMenuChoice(stationMenuState(), 0, 2, 0, 2);
+}
+
+bool chooseBoughtShipUse() {
+    printMessage(kChooseOptionMessage);
+    platform::out() << "1) Use bought ship\n2) Store bought ship\n>";
+    return readMenuChoice(stationMenuState(), 1, 2, 2, 2) == 1;
 }
 
 int chooseCargoItemToStore(const std::vector<StoredItem>& cargoHold) {
@@ -159,9 +136,12 @@ void GameWorld::storeItem(Station& station, bool bought) {
         return;
     }
     if (itemCategory == "Ship") {
-        // Flying the bought ship comes with the ship exchange; until then it is docked here.
-        dockBoughtShip(station, currentStationIndex, selectedItemId);
-        platform::out() << "Your ship has been successfully docked." << '\n';
+        const bool fly = chooseBoughtShipUse();
+        if (station.exchangeShip(g_player, currentStationIndex, selectedItemId, true, fly)) {
+            platform::out() << "Your ship has been successfully docked." << '\n';
+        } else {
+            refundPurchase();
+        }
         return;
     }
     // Shields, defenses and clones alike are kept under their category, "Equipment".

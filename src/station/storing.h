@@ -1,5 +1,5 @@
 // Storing items at a station: a bought item goes into the storage of the station where it was
-// bought, never straight into the cargo hold, and a bought ship is docked there; an item that
+// bought, never straight into the cargo hold, and a bought ship is flown or kept there; an item that
 // does not fit needs storage space bought first, and a declined purchase of space refunds the
 // item. The storage menu moves items between the cargo hold and the storage. `GameWorld::storeItem`
 // is defined with this code.
@@ -23,6 +23,10 @@ int chooseMoveKind();
 
 // Where the item to move is: 1 on the station, 2 in the cargo hold, 0 cancel.
 int chooseStoredItemLocation();
+
+// What to do with a bought ship: true to fly it, false to keep it here (also after message 5 for a
+// number not offered).
+bool chooseBoughtShipUse();
 
 // The item chooser over the player's cargo hold: a 0-based position, or -1.
 int chooseCargoItemToStore(const std::vector<StoredItem>& cargoHold);

@@ -1,8 +1,10 @@
 // The money and item invariants of the station services, as properties: random sequences of
-// purchases, sales, storing, retrieving and storage space bought on the way, with random answers
-// (invalid ones among them). After every operation the resources moved exactly as the price
-// rules say, and every item unit is where it was or where the operation put it: none appears,
-// none vanishes.
+// purchases (ships flown or kept among them), sales, storing, retrieving, ships moved and storage
+// space bought on the way, with random answers (invalid ones among them). After every operation
+// the resources moved exactly as the price rules say, and every item unit is where it was or where
+// the operation put it: none appears, none vanishes. The player's own ship and its weapons count
+// as units too, so that flying a bought ship moves them and creates nothing; the empty hardpoints
+// a flown hull leaves in the storage are worth nothing and are not counted.
 
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 
 #include "model/game_world.h"
 #include "model/globals.h"
+#include "model/hardpoint_lists.h"
 #include "station/item_card.h"
 #include "station/prices.h"
 #include "station_fixture.h"
@@ -32,7 +35,7 @@ struct Good {
 constexpr Good kLaser = {1, "Weapon", {150, 20, 0, 30, 10, 0, 0, 6}, 6.0f};
 constexpr Good kMissile = {31, "Weapon", {90, 0, 12, 0, 0, 5, 3, 0}, 4.0f};
 constexpr Good kClone = {201, "Equipment", {301, 40, 0, 0, 0, 0, 0, 0}, 25.0f};
-constexpr Good kHull = {1, "Ship", {900, 100, 0, 50, 20, 10, 0, 0}, 300.0f};  // six prices
+constexpr Good kHull = {1, "Ship", {900, 100, 0, 50, 20, 10, 0, 0}, 100.0f};  // six prices; fits in the hold
 constexpr int kOreCost = 10;
 constexpr int kOreId = 31;
 constexpr float kMultiplier = 1.25f;
@@ -68,6 +71,8 @@ class LedgerTest : public StationTest, public ::testing::WithParamInterface<unsi
                           ", Unit_Size = 1.0 WHERE ID = " + std::to_string(kOreId) + ";");
         addKnownStation("Vega Alpha", "Earth Alliance", kMultiplier);
         setEveryResource(20000);
+        g_player.initFromShipData(kHull.id);
+        g_player.installWeapon(kLaser.id, "laser");
         g_player.adjustMCSpace(200.0f, "set");
         g_player.cargoHold = {item(kOreId, 40, "Ore", 1.0f), item(kLaser.id, 3, "Weapon", kLaser.unitSize)};
         station().storage = {item(kMissile.id, 2, "Weapon", kMissile.unitSize),
@@ -83,9 +88,19 @@ class LedgerTest : public StationTest, public ::testing::WithParamInterface<unsi
         }
         for (const auto* list : {&g_player.cargoHold, &station().storage}) {
             for (const StoredItem& entry : *list) {
-                s.units[{entry.IID, entry.IType, entry.isShip}] += entry.IAmount;
+                if (entry.IID != kEmptyHardpointWeaponId) {
+                    s.units[{entry.IID, entry.IType, entry.isShip}] += entry.IAmount;
+                }
             }
         }
+        s.units[{g_player.SID, "Ship", true}] += 1;
+        forEachHardpointList(g_player, [&s](const HardpointKindInfo&, const auto& list) {
+            for (const auto& hardpoint : list) {
+                if (hardpoint.hasWeapon()) {
+                    s.units[{hardpoint.weapon.weaponId, "Weapon", false}] += 1;
+                }
+            }
+        });
         s.capacity = station().Max_Player_Storage_Space;
         return s;
     }
@@ -137,6 +152,8 @@ ResourceAmounts salePayment(const ItemKey& key, long long units) {
         base[0] = kOreCost;
     } else if (type == "Ship") {
         base = rowPrices(kHull);
+    } else if (id == kEmptyHardpointWeaponId) {
+        return base;  // an empty hardpoint is worth nothing
     } else {
         base = rowPrices(id == kLaser.id ? kLaser : kMissile);
         base[static_cast<std::size_t>(Resource::NuclearWaste)] = 0;  // never paid back
@@ -174,16 +191,17 @@ TEST_P(LedgerTest, RandomTradingNeitherCreatesNorDestroysResourcesOrItems) {
     {
         for (int step = 0; step < 200; ++step) {
             const Snapshot before = snapshot();
-            const int operation = std::uniform_int_distribution<int>(0, 4)(rng);
+            const int operation = std::uniform_int_distribution<int>(0, 5)(rng);
             const Good* bought = nullptr;
             std::string script;
             switch (operation) {
                 case 0: {  // a purchase, answered at the card and in any space dialog
                     const Good* goods[] = {&kLaser, &kMissile, &kClone, &kHull};
                     bought = goods[std::uniform_int_distribution<int>(0, 3)(rng)];
+                    // The card, the space dialog and, for a ship, whether to fly it.
                     script = answers({draw({"1", "1", "1", "2", "3"}),
                                       draw({"1", "2", "0", "-3", "5", "99999999"}), draw({"1", "2", "x"}),
-                                      draw({"1", "3"})});
+                                      draw({"1", "1", "2", "3"}), draw({"1", "1", "2", "3"})});
                     setInput(script);
                     GameWorld& world = g_world;
                     world.selectedItemId = bought->id;
@@ -210,6 +228,12 @@ TEST_P(LedgerTest, RandomTradingNeitherCreatesNorDestroysResourcesOrItems) {
                     break;
                 case 3:  // storage to hold through the storage menu
                     script = answers({"2", "1", draw({"1", "2", "3", "5"}), draw({"1", "2", "150", "600"})});
+                    setInput(script);
+                    g_world.storeItem(station(), false);
+                    break;
+                case 4:  // a ship moved either way through the storage menu
+                    script = answers({"1", draw({"1", "2", "0"}), draw({"1", "2", "3", "4", "5", "9"}),
+                                      draw({"1", "2", "3", "5"}), draw({"1", "2"})});
                     setInput(script);
                     g_world.storeItem(station(), false);
                     break;

@@ -61,19 +61,20 @@ TEST_F(PurchaseTest, TheStationsMultiplierSetsWhatIsCharged) {
     EXPECT_EQ(held(Resource::Lithium), 5000 - 4);
 }
 
-TEST_F(PurchaseTest, ABoughtShipIsDockedAsAStoredShipThatTakesItsOwnSize) {
+TEST_F(PurchaseTest, ABoughtShipKeptAtTheStationIsAStoredShipThatTakesItsOwnSize) {
     addKnownStation("Vega Alpha");
     addKnownStation("Vega Beta");
     g_world.currentStationIndex = 1;
     g_world.itemCategory = "Ship";
     g_world.selectedItemId = 1;
+    setInput("2\n");
     g_world.completePurchase(g_world.stations[1]);
     EXPECT_EQ(held(Resource::Xarn), 4000);
     EXPECT_EQ(held(Resource::Plutonium), 4990);
     EXPECT_EQ(held(Resource::Lithium), 5000);
     EXPECT_EQ(held(Resource::NuclearWaste), 5000);
-    EXPECT_EQ(takeConsole(),
-              message(2007) + "Storing your purcahse...\nYour ship has been successfully docked.\n");
+    EXPECT_EQ(takeConsole(), message(2007) + message(1) + "1) Use bought ship\n2) Store bought ship\n>\n\n" +
+                                 "Storing your purcahse...\nYour ship has been successfully docked.\n");
 
     const Station& station = g_world.stations[1];
     ASSERT_EQ(station.storage.size(), 1u);
@@ -89,7 +90,9 @@ TEST_F(PurchaseTest, ABoughtShipIsDockedAsAStoredShipThatTakesItsOwnSize) {
     EXPECT_EQ(ship.stats.MHPoints, 110.0f);
     EXPECT_EQ(ship.stats.MCSpace, 120.0f);
     EXPECT_EQ(ship.stats.STID, 1);
+    EXPECT_EQ(ship.stats.SSID, 2);
     EXPECT_EQ(ship.stats.Location, "Vega Beta");
+    EXPECT_EQ(g_world.stations[1].storageInUse, 300.0f);
 }
 
 TEST_F(PurchaseTest, ACloneCarriesTheQuarterTaxAndIsKeptAsEquipment) {

@@ -87,13 +87,13 @@ TEST_F(StoringTest, TheFirstQuestionsCancelTheStorage) {
          {std::pair{std::string("0\n"), std::string("Ending storage processing...\n")},
           std::pair{std::string("4\n"), message(5) + "Ending storage processing...\n"},
           std::pair{std::string("2\n0\n"), std::string("Ending storage proceedures.\n")},
-          std::pair{std::string("2\n3\n"), message(5) + "Ending storage proceedures.\n"}}) {
+          std::pair{std::string("2\n3\n"), message(5) + "Ending storage proceedures.\n"},
+          // A plain cancel of a ship's move is told as a failure.
+          std::pair{std::string("1\n0\n"), std::string("Storage process failed...\n")},
+          std::pair{std::string("1\n3\n"), message(5) + "Storage process failed...\n"}}) {
         storageMenu(typed);
         EXPECT_TRUE(takeConsole().ends_with(">\n\n" + ending)) << typed;
     }
-    // Moving a ship comes with the ship exchange: nothing yet, not even a notice.
-    storageMenu("1\n");
-    EXPECT_TRUE(takeConsole().ends_with("2) Move a non-ship item\n>\n\n"));
 }
 
 TEST_F(StoringTest, ItemsThatDoNotFitNeedSpaceBoughtAndTheCountIsAskedAgain) {
