@@ -185,6 +185,12 @@ class GameWorld {
     float miningRewardFactor = 0.0f;
     int miningXarnReward = 0;
 
+    // --- Ship fitting ---
+    // The fitting system of the docked station: a mining laser kept in its storage installed on the
+    // player's ship. Defined with the station services.
+    void runFittingSystem(Station& station);
+    bool fittingOpen = false;
+
     // --- Clone revival ---
     // Defined with the combat code: wakes the player in the clone at entry `storageIndex` of
     // station `stationIndex`, which is used up; a clone of grade 1, 2 or 3 costs 12, 10 or 7 % of

@@ -9,6 +9,7 @@
 #include "shell/menu.h"
 #include "station/clone_facility.h"
 #include "station/selling.h"
+#include "station/ship_fitting.h"
 #include "station/station_menus.h"
 
 namespace {
@@ -128,13 +129,15 @@ void GameWorld::visitStation(Station& station) {
             case kRetrieveItem:
                 retrieveStoredItems(station);
                 break;
+            case kShipFitting:
+                runFittingSystem(station);
+                break;
+            case kStorageListing:
+                showStorageContents(station);
+                break;
             case kDepart:
                 leaveStation(station);
                 departed = true;
-                break;
-            default:
-                // The fitting system and the storage listing open here once they are built; until
-                // then the menu shows again.
                 break;
         }
     }

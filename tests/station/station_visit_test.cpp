@@ -129,6 +129,22 @@ TEST_F(StationVisitTest, AStationWhoseIdIsNotItsPositionIsWrittenBackToItsOwnEnt
     EXPECT_EQ(g_world.stations.size(), 2u);
 }
 
+TEST_F(StationVisitTest, TheFittingSystemAndTheStorageListingOpenFromTheMenu) {
+    Station& station = addKnownStation("Vega Alpha");
+    station.storage.push_back(item(1, 2, "Weapon", 6.0f));
+    setInput("10\n4\n11\n12\n");
+    g_world.visitStation(station);
+    const std::string printed = takeConsole();
+    const std::string menu = "\nWelcome to Vega Alpha Station.\n";
+    EXPECT_NE(printed.find(pause() + "Welcome to the ship fitting system mark VII."), std::string::npos);
+    EXPECT_NE(printed.find("4) Leave\n>\n\n" + menu), std::string::npos) << printed;
+    EXPECT_NE(
+        printed.find(pause() + "Contents of Cargohold: \nLow-Tech Phaser Array\nNumber of items stored: 2\n" +
+                     pause() + menu),
+        std::string::npos)
+        << printed;
+}
+
 TEST_F(StationVisitTest, TheEndOfInputEndsTheVisitInsteadOfLoopingThroughTheMenu) {
     Station& station = addKnownStation("Vega Alpha");
     setInput("3\n");
