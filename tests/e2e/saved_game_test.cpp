@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "support/fixture_database.h"
+#include "support/game_folder.h"
 #include "support/game_process.h"
 #include "support/temp_dir.h"
 
@@ -32,12 +33,7 @@ class SavedGameRun : public ::testing::Test {
   protected:
     void SetUp() override { installDatabases(folder, /*withEmptySave=*/false); }
 
-    GameRun play(const std::string& script) {
-        GameRun run = runGameBinary(script, folder);
-        EXPECT_FALSE(run.timedOut) << run.output;
-        EXPECT_EQ(run.exitStatus, 0) << run.output << run.errors;
-        return run;
-    }
+    GameRun play(const std::string& script) { return playToItsEnd(script, folder); }
     std::string save() const { return (folder / "hbSave.sqlite").string(); }
     Rows saveFile() const { return dumpTables(save()); }
     std::string commanderInFile() const {
@@ -65,12 +61,7 @@ TEST_F(SavedGameRun, ANewGameSavedWithoutASaveFileIsContinuedAndSavesAgainTheSam
         "Name:\t\t\t\tOsprey\nClass:\t\t\t\tFrigate\n",
         kSaved,
     };
-    std::size_t from = 0;
-    for (const std::string& expected : expectedInOrder) {
-        const std::size_t at = second.output.find(expected, from);
-        ASSERT_NE(at, std::string::npos) << "missing, or out of order: " << expected << "\n" << second.output;
-        from = at + expected.size();
-    }
+    ASSERT_TRUE(appearInOrder(second.output, expectedInOrder));
     EXPECT_EQ(saveFile(), saved) << "the continued game is the saved one";
     EXPECT_FALSE(logWritten());
 }

@@ -13,3 +13,23 @@ std::string scriptUpTo(const std::vector<std::string>& lines, std::size_t count)
     }
     return script;
 }
+
+GameRun playToItsEnd(const std::string& script, const std::filesystem::path& folder) {
+    GameRun run = runGameBinary(script, folder);
+    EXPECT_FALSE(run.timedOut) << run.output;
+    EXPECT_EQ(run.exitStatus, 0) << run.output << run.errors;
+    return run;
+}
+
+::testing::AssertionResult appearInOrder(const std::string& output, const std::vector<std::string>& texts) {
+    std::size_t from = 0;
+    for (const std::string& text : texts) {
+        const std::size_t at = output.find(text, from);
+        if (at == std::string::npos) {
+            return ::testing::AssertionFailure() << "missing, or out of order: " << text << "\n"
+                                                 << output.substr(from);
+        }
+        from = at + text.size();
+    }
+    return ::testing::AssertionSuccess();
+}

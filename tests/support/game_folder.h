@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "support/game_process.h"
 #include "support/temp_dir.h"
 
 class GameFolder : public ::testing::Test {
@@ -21,3 +22,10 @@ class GameFolder : public ::testing::Test {
 
 // The first `count` lines of `lines`, each with its line end.
 std::string scriptUpTo(const std::vector<std::string>& lines, std::size_t count);
+
+// Runs the game on `script` in `folder`, expecting it to end by itself with status 0.
+GameRun playToItsEnd(const std::string& script, const std::filesystem::path& folder);
+
+// Success when every text is found in `output`, each after the one before it; otherwise the first
+// text missing, and the output from where it was looked for.
+::testing::AssertionResult appearInOrder(const std::string& output, const std::vector<std::string>& texts);
