@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <ostream>
 
+#include "combat/spread_editor.h"
 #include "data/message_catalogue.h"
 #include "model/game_world.h"
 #include "model/globals.h"
@@ -210,47 +211,45 @@ void GameWorld::runRepairDocks(const Station& station) {
             player.adjustHPoints(player.MHPoints, "set");
         }
     };
-    do {
-        serviceChoice = showRepairMenu(player);
-        if (serviceChoice == kBackChoice) {
-            return;
-        }
-        // Meeting the owner here makes the player's relation with it, even for a refused choice.
-        repairAffinity = player.getRelationAffinity(station.getAffiliation());
-        const RepairPrices prices = repairPricesFor(repairAffinity);
-        xarnPerPoint = prices.xarn;
-        rubiesPerPoint = prices.rubies;
-        diamondsPerPoint = prices.diamonds;
-        draconicPerPoint = prices.draconic;
-        switch (serviceChoice) {
-            case kArmorChoice:
-                armorRepairPoints = recordFigure(player.APoints, player.MAPoints);
-                repairConfirmed = quoteArmorRepair(repairAffinity, prices, armorRepairPoints);
-                if (repairConfirmed) {
-                    repairIfPaid(prices, armorRepairPoints, true, false, kCannotPayMessage);
-                }
-                break;
-            case kHullChoice:
-                hullRepairPoints = recordFigure(player.HPoints, player.MHPoints);
-                repairConfirmed = quoteHullRepair(repairAffinity, prices, hullRepairPoints);
-                if (repairConfirmed) {
-                    repairIfPaid(prices, hullRepairPoints, false, true, kCannotPayMessage);
-                }
-                break;
-            case kBothChoice:
-                armorRepairPoints = recordFigure(player.APoints, player.MAPoints);
-                hullRepairPoints = recordFigure(player.HPoints, player.MHPoints);
-                repairConfirmed =
-                    quoteFullRepair(repairAffinity, prices, armorRepairPoints, hullRepairPoints);
-                if (repairConfirmed) {
-                    totalRepairPoints = armorRepairPoints + hullRepairPoints;
-                    repairIfPaid(prices, totalRepairPoints, true, true, kCannotPayBothMessage);
-                }
-                break;
-            default:
-                break;
-        }
-        // The weapon spread system opens from here once the battles bring it; until then its
-        // choice shows the repair menu again.
-    } while (serviceChoice == kSpreadSystemChoice);
+    serviceChoice = showRepairMenu(player);
+    if (serviceChoice == kBackChoice) {
+        return;
+    }
+    // Meeting the owner here makes the player's relation with it, even for a refused choice.
+    repairAffinity = player.getRelationAffinity(station.getAffiliation());
+    const RepairPrices prices = repairPricesFor(repairAffinity);
+    xarnPerPoint = prices.xarn;
+    rubiesPerPoint = prices.rubies;
+    diamondsPerPoint = prices.diamonds;
+    draconicPerPoint = prices.draconic;
+    switch (serviceChoice) {
+        case kArmorChoice:
+            armorRepairPoints = recordFigure(player.APoints, player.MAPoints);
+            repairConfirmed = quoteArmorRepair(repairAffinity, prices, armorRepairPoints);
+            if (repairConfirmed) {
+                repairIfPaid(prices, armorRepairPoints, true, false, kCannotPayMessage);
+            }
+            break;
+        case kHullChoice:
+            hullRepairPoints = recordFigure(player.HPoints, player.MHPoints);
+            repairConfirmed = quoteHullRepair(repairAffinity, prices, hullRepairPoints);
+            if (repairConfirmed) {
+                repairIfPaid(prices, hullRepairPoints, false, true, kCannotPayMessage);
+            }
+            break;
+        case kBothChoice:
+            armorRepairPoints = recordFigure(player.APoints, player.MAPoints);
+            hullRepairPoints = recordFigure(player.HPoints, player.MHPoints);
+            repairConfirmed = quoteFullRepair(repairAffinity, prices, armorRepairPoints, hullRepairPoints);
+            if (repairConfirmed) {
+                totalRepairPoints = armorRepairPoints + hullRepairPoints;
+                repairIfPaid(prices, totalRepairPoints, true, true, kCannotPayBothMessage);
+            }
+            break;
+        case kSpreadSystemChoice:
+            runWeaponSpreadEditor(player);
+            break;
+        default:
+            break;
+    }
 }

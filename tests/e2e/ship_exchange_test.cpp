@@ -1,6 +1,7 @@
-// The station's clone facility, ship exchange, fitting and storage listing in the real binary: a
-// well-off commander buys a clone, flies a new hull and fits a mining laser on it, saves; the game
-// continued and saved again is the same game, with the old ship kept at the station where it was.
+// The station's clone facility, ship exchange, fitting, the docks' spread system and the storage
+// listing in the real binary: a well-off commander buys a clone, flies a new hull and fits a mining
+// laser on it, looks in at the spread system, saves; the game continued and saved again is the same
+// game, with the old ship kept at the station where it was.
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,7 @@ const std::vector<std::string> kServiceLines = {
     "2",  "1",   "1", "1", "1", "901", "1",        // the Basic Mining Laser bought for frigates
     "6",  "4",                                     // back to the market menu, back to the station menu
     "10", "2",   "6", "4",                         // fit the mining laser, stored seventh, and leave
+    "1",  "4",   "0", "4",                         // the docks' spread system: no new spread; done
     "11",                                          // the storage listing
     "12", "6",   "8",                              // depart, save, quit
 };
@@ -58,6 +60,8 @@ TEST_F(ShipExchangeRun, AFlownShipLeavesTheOldOneAtTheStationAndTheSaveKeepsItTh
         "1) Use bought ship\n2) Store bought ship\n>\n\nBeginning exchange process.",
         "Your ship has been successfully docked.\n",
         "Installing your selected weapon onto your ship...\n",
+        "4) Access weapon spread system\n",
+        "4) Done \n>\n\n\nWelcome to ",  // from the spread system back to the station menu
         "Contents of Cargohold: \nBasic Clone\nNumber of items stored: 1\n",
         "No Weapon Installed\nNumber of items stored: 2\n",
         "Osprey\nMax Shield: 70.00\nMax Armor: 60.00\nMax Hull: 100.00\n",

@@ -248,10 +248,18 @@ TEST_F(RepairDocksTest, OwnerMetForTheFirstTimeGetsARolledRelationUnlessThePlaye
     EXPECT_EQ(platform::scriptedRollsLeft(), 0u);
 }
 
-TEST_F(RepairDocksTest, WeaponSpreadChoiceShowsTheRepairMenuAgain) {
+TEST_F(RepairDocksTest, TheWeaponSpreadSystemEditsThePlayersSpreadsAndLeavesTheDocks) {
     g_player.addRelation("Earth Alliance", 80);
     g_player.APoints = 50.0f;
-    EXPECT_EQ(visitDocks("4\n5\n"), menu(true, false) + menu(true, false));
+    g_player.setMaxWeaponSpreads(8);
+    g_player.appendToSpread(2, "laser", 0);
+    // The editor opens on a new spread (cancelled here), then its menu: delete spread 2, yes; done.
+    const std::string printed = visitDocks("4\n0\n2\n2\ny\n4\n");
+    EXPECT_TRUE(
+        printed.starts_with(menu(true, false) + "Please choose one of the following empty weapon spreads: "))
+        << printed;
+    EXPECT_TRUE(printed.ends_with("4) Done \n>\n\n")) << "back to the station menu, not the repair menu";
+    EXPECT_EQ(g_player.getSpreadSize(2), 0);
     EXPECT_EQ(g_player.APoints, 50.0f);
 }
 
