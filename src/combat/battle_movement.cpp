@@ -1,6 +1,5 @@
 #include "combat/battle_movement.h"
 
-#include <optional>
 #include <ostream>
 
 #include "combat/damage_resolution.h"
@@ -9,12 +8,11 @@
 #include "platform/dice.h"
 #include "shell/menu.h"
 #include "shell/menu_state.h"
+#include "shell/move_distance.h"
 
 namespace {
 
-constexpr int kMoveDistanceMessage = 36;
 constexpr int kMovingMessage = 37;
-constexpr int kTooFarMessage = 38;
 constexpr int kMoveEndedMessage = 39;
 constexpr int kEnginesSpentMessage = 40;
 
@@ -36,19 +34,6 @@ constexpr Direction kDirections[] = {
 // The axes a computer ship's step is rolled on, 1 X, 2 Y, 3 Z.
 constexpr int Ship::*kStepAxes[] = {&Ship::XPos, &Ship::YPos, &Ship::ZPos};
 
-// Asks for the kilometres to move until the answer is one the engines can still give.
-int readBattleMoveDistance(int kilometresLeft) {
-    while (true) {
-        printMessage(kMoveDistanceMessage);
-        platform::out() << "> ";
-        const std::optional<int> distance = platform::readNumber();
-        if (distance && *distance >= 0 && *distance <= kilometresLeft) {
-            return *distance;
-        }
-        printMessage(kTooFarMessage);
-    }
-}
-
 }  // namespace
 
 void movePlayerShipInBattle(Ship& player, const Ship& target) {
@@ -62,7 +47,7 @@ void movePlayerShipInBattle(Ship& player, const Ship& target) {
             left = true;
             break;
         }
-        const int kilometres = readBattleMoveDistance(kilometresLeft);
+        const int kilometres = readMoveDistance(kilometresLeft);
         printMessage(kMovingMessage);
         const Direction& chosen = kDirections[direction - 1];
         player.*chosen.axis += chosen.sign * kilometres;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <ostream>
 
 #include "data/message_catalogue.h"
@@ -11,6 +10,7 @@
 #include "platform/console.h"
 #include "platform/text_units.h"
 #include "shell/menu.h"
+#include "shell/move_distance.h"
 
 namespace {
 
@@ -18,9 +18,7 @@ MiningState state;
 MenuState menuState;
 
 constexpr int kChooseOptionMessage = 1;
-constexpr int kMoveDistanceMessage = 36;
 constexpr int kMovingMessage = 37;
-constexpr int kTooFarMessage = 38;
 constexpr int kMoveEndedMessage = 39;
 constexpr int kEnginesSpentMessage = 40;
 constexpr int kScanFirstMessage = 2028;
@@ -67,20 +65,6 @@ void showAsteroidDetails(const Asteroid& asteroid, const Player& player) {
                     << "Do you wish to target this asteroid?\n"
                     << "(Y/y)es|(N/n)o\n"
                     << ">";
-}
-
-// Reads a distance to move until it is one the engines can still give.
-int readMoveDistance(int kilometresLeft) {
-    while (true) {
-        printMessage(kMoveDistanceMessage);
-        platform::out() << "> ";
-        const std::optional<int> distance = platform::readNumber();
-        // A negative distance would move the other way and hand the engines kilometres back.
-        if (distance && *distance >= 0 && *distance <= kilometresLeft) {
-            return *distance;
-        }
-        printMessage(kTooFarMessage);
-    }
 }
 
 void moveShip(Ship& ship, int direction, int kilometres) {
