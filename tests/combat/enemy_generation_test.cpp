@@ -25,7 +25,7 @@ class EnemyGenerationTest : public CombatTest {
         std::string ships;
         for (int id = 1; id <= 43; ++id) {
             const std::string n = std::to_string(id);
-            ships += (id > 1 ? "," : "") + std::string("(") + n + ", 'Hull " + n +
+            ships += std::string(id > 1 ? "," : "") + "(" + n + ", 'Hull " + n +
                      "', '', 'Frigate', 10, 10, 10, 4, " + (id == 2 ? "0" : "2") +
                      ", 1, 0, 0, 1, 5, 10, 50, 1, 1, 2, 3, 4, 5, 6)";
         }
@@ -34,7 +34,7 @@ class EnemyGenerationTest : public CombatTest {
         for (int id = 1; id <= 125; ++id) {
             const std::string n = std::to_string(id);
             weapons +=
-                (id > 1 ? "," : "") + std::string("(") + n + ", 'Weapon " + n +
+                std::string(id > 1 ? "," : "") + "(" + n + ", 'Weapon " + n +
                 "', '', 1, 2, 1, 0, 0, 10, 100, 1, 'Frigate', 1, 0, 0, 1, 1, 1, 1, 1, 1, 1, 0, 1, 'null')";
         }
         replaceDataRows("Weapon_Data", weapons);

@@ -37,7 +37,7 @@ void writeEncodedTables(const std::function<std::string(int)>& textValue) {
         std::string values;
         for (int i = 0; i < static_cast<int>(types.size()); ++i) {
             const std::string separator = i == 0 ? "" : ", ";
-            columns += separator + (i == 0 ? std::string("ID") : "c" + std::to_string(i));
+            columns += separator + (i == 0 ? std::string("ID") : std::string("c") + std::to_string(i));
             switch (types[i]) {
                 case 'I':
                     columns += i == 0 ? " INTEGER PRIMARY KEY" : " INTEGER";
@@ -70,7 +70,7 @@ std::string expectedValue(char type, int column) {
         case 'R':
             return number(column + 0.25);
         default:
-            return "c" + std::to_string(column);
+            return std::string("c") + std::to_string(column);
     }
 }
 

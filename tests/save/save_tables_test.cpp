@@ -28,29 +28,24 @@ float encodedReal(int column, int row) {
     return static_cast<float>(column) + 0.25f + static_cast<float>(row);
 }
 std::string encodedText(int column, int row) {
-    return "O'c" + std::to_string(column) + "r" + std::to_string(row) + "\";--";
+    return std::string("O'c") + std::to_string(column) + "r" + std::to_string(row) + "\";--";
 }
 
 template <class Row, std::size_t N>
 Row encodedRow(const SaveTable<Row, N>& table, int row) {
-    Row values;
+    Row values{};
+    // A column of a type carries the field of that type; the checks keep a map that lacks one from
+    // writing through an empty member pointer.
     for (const ColumnField<Row>& field : table.columns) {
-        switch (field.type) {
-            case ColumnType::Integer:
-                values.*field.integer = encodedInt(field.column, row);
-                break;
-            case ColumnType::Int64:
-                values.*field.int64 = encodedInt64(field.column, row);
-                break;
-            case ColumnType::Real:
-            case ColumnType::IntegerAsReal:
-                values.*field.real = encodedReal(field.column, row);
-                break;
-            case ColumnType::Text:
-                values.*field.text = encodedText(field.column, row);
-                break;
-            default:
-                break;
+        if (field.type == ColumnType::Integer && field.integer != nullptr) {
+            values.*field.integer = encodedInt(field.column, row);
+        } else if (field.type == ColumnType::Int64 && field.int64 != nullptr) {
+            values.*field.int64 = encodedInt64(field.column, row);
+        } else if ((field.type == ColumnType::Real || field.type == ColumnType::IntegerAsReal) &&
+                   field.real != nullptr) {
+            values.*field.real = encodedReal(field.column, row);
+        } else if (field.type == ColumnType::Text && field.text != nullptr) {
+            values.*field.text = encodedText(field.column, row);
         }
     }
     return values;
