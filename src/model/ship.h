@@ -235,11 +235,17 @@ class Ship {
     // another mode or an index outside the hold.
     bool adjustCargoAmount(int index, int amount, bool allowPartial, std::string_view mode,
                            const std::string& name);
+    // Stores `amount` units whose name and unit size are known: added to the entry of the same id and
+    // type (a "Ship" never stacks), else as a new entry, under the capacity rule of those two.
+    bool stackInCargo(int id, int amount, bool allowPartial, const std::string& type, const std::string& name,
+                      float unitSize);
     // Appends a new entry if the units fit (with allowPartial, as many as fit, the rest destroyed).
     bool addCargoItem(int id, int amount, bool allowPartial, const std::string& type, const std::string& name,
                       float unitSize);
     // Removes hold entry `index`; an index outside the hold changes nothing.
     void eraseCargoItem(int index);
+    // Whether `units` more of `unitSize` fit in the hold, recounted first.
+    bool cargoFits(int units, float unitSize);
     // Appends a stored ship rebuilt by the save loader: quantity 1, item id its SID, the ship flag
     // set, and its SG2 as the space it takes.
     void addLoadedCargoShip(const std::string& type, const StoredShipStats& stats);

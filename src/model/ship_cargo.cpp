@@ -80,11 +80,15 @@ void Ship::adjustMCSpace(float amount, std::string_view mode) {
     applyAdjustment(MCSpace, amount, mode);
 }
 
+bool Ship::cargoFits(int units, float unitSize) {
+    recountUsedCargo();
+    return static_cast<float>(units) * unitSize + usedCargoSpace <= MCSpace;
+}
+
 bool Ship::unitsFit(int units, float unitSize) {
     destroyedUnits = 0;
     unitSizeScratch = unitSize;
-    recountUsedCargo();
-    return static_cast<float>(units) * unitSize + usedCargoSpace <= MCSpace;
+    return cargoFits(units, unitSize);
 }
 
 int Ship::unitsKeptOfTooMany(int units, float unitSize, bool allowPartial, const std::string& name) {
@@ -159,15 +163,20 @@ bool Ship::storeInCargo(int id, int amount, bool allowPartial, const std::string
     if (!data) {
         return false;
     }
+    return stackInCargo(id, amount, allowPartial, type, data->name, data->unitSize);
+}
+
+bool Ship::stackInCargo(int id, int amount, bool allowPartial, const std::string& type,
+                        const std::string& name, float unitSize) {
     // A ship is never stacked: each one is an entry of its own.
     if (type != "Ship") {
         for (std::size_t i = 0; i < cargoHold.size(); ++i) {
             if (cargoHold[i].IID == id && cargoHold[i].IType == type) {
-                return adjustCargoAmount(static_cast<int>(i), amount, allowPartial, "add", data->name);
+                return adjustCargoAmount(static_cast<int>(i), amount, allowPartial, "add", name);
             }
         }
     }
-    return addCargoItem(id, amount, allowPartial, type, data->name, data->unitSize);
+    return addCargoItem(id, amount, allowPartial, type, name, unitSize);
 }
 
 void Ship::eraseCargoItem(int index) {

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int kYesOrNoMessage = 12;
-
 // The card's label of each resource, in the order of `kResources`; Platinum is never priced.
 constexpr std::string_view kCostLabels[kResourceCount] = {
     "Xarn:\t\t\t",   "Rubies:\t\t",  "Diamonds:\t\t",  "Draconic:\t\t",   "Lithium:\t\t",

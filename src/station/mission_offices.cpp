@@ -23,7 +23,6 @@ namespace {
 GameData officeData;
 ErrorFlag officeErrorFlag = 0;
 
-constexpr int kDeclinedMessage = 29;
 constexpr int kDeliveredMessage = 2050;
 constexpr int kNotDeliveredMessage = 2014;
 constexpr int kBountyPaidMessage = 2015;

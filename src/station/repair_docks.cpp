@@ -24,7 +24,6 @@ constexpr int kHullIntactMessage = 2011;
 constexpr int kNotBothDamagedMessage = 2012;
 constexpr int kCannotPayMessage = 2013;
 constexpr int kCannotPayBothMessage = 2024;
-constexpr int kDeclinedMessage = 29;
 
 enum RepairChoice : int {
     kRefusedChoice = 0,

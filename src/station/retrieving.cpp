@@ -18,18 +18,6 @@ void printRetrievalEnds() {
     platform::out() << "Ending the retrieval process..." << '\n';
 }
 
-// Puts `count` units of the stored entry into the hold: onto the first hold entry of the same item
-// and type, else as a new entry. False, with the hold unchanged, when they do not all fit there.
-bool putIntoHold(Player& player, const StoredItem& stored, int count) {
-    for (std::size_t k = 0; k < player.cargoHold.size(); ++k) {
-        const StoredItem& held = player.cargoHold[k];
-        if (held.IID == stored.IID && held.IType == stored.IType) {
-            return player.adjustCargoAmount(static_cast<int>(k), count, false, "add", "");
-        }
-    }
-    return player.addCargoItem(stored.IID, count, false, stored.IType, "", stored.ISG2);
-}
-
 }  // namespace
 
 int chooseStationItemToMove(const Station& station) {
@@ -44,8 +32,7 @@ bool Station::moveStoredItemToCargo(Player& player) {
     }
     const StoredItem stored = storage[static_cast<std::size_t>(selectedStorageIndex)];
     unitsChosen = chooseStackCount(stored.IAmount, storageMenuState());
-    player.recountUsedCargo();
-    if (player.usedCargoSpace + static_cast<float>(unitsChosen) * stored.ISG2 > player.MCSpace) {
+    if (!player.cargoFits(unitsChosen, stored.ISG2)) {
         platform::out() << "You do not have enough room in your ship cargohold to store that many items"
                         << '\n'
                         << "Canceling storage operation..." << '\n';
@@ -53,7 +40,7 @@ bool Station::moveStoredItemToCargo(Player& player) {
     }
     // The hold tests the room again with its own entry's unit size; nothing leaves the storage
     // unless it arrived in the hold.
-    if (!putIntoHold(player, stored, unitsChosen)) {
+    if (!player.stackInCargo(stored.IID, unitsChosen, false, stored.IType, "", stored.ISG2)) {
         return false;
     }
     removeStoredUnits(selectedStorageIndex, unitsChosen);
@@ -68,13 +55,8 @@ int chooseStoredItemToRetrieve(const Station& station) {
 
 bool confirmRetrieval(int count, int IID, const std::string& IType) {
     platform::out() << "Are you sure you want to store " << count << " of " << itemName(IID, IType) << "?"
-                    << '\n'
-                    << "(Y/y)es|(N/n)o" << '\n'
-                    << ">";
-    const bool yes = readYesNo(stationMenuState());
-    platform::out() << "\n\n";
-    pauseAndClearScreen(true);
-    return yes;
+                    << '\n';
+    return readConfirmationAndClear();
 }
 
 void GameWorld::retrieveStoredItems(Station& station) {
@@ -104,8 +86,7 @@ void GameWorld::retrieveStoredItems(Station& station) {
         return;
     }
     Player& player = g_player;
-    player.recountUsedCargo();
-    if (player.usedCargoSpace + static_cast<float>(itemCount) * stored.ISG2 > player.MCSpace) {
+    if (!player.cargoFits(itemCount, stored.ISG2)) {
         platform::out() << "Not enough space on ship for cargo.  Ending the retrieval process..." << '\n';
         return;
     }

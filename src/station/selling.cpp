@@ -202,24 +202,27 @@ int chooseStationItemToSell(const std::vector<StoredItem>& storage, const std::s
     return chooseFromSaleList(storage, {isListedItem, listedName, nullptr, "", ""});
 }
 
-bool confirmSale(int count, int id, const std::string& type) {
-    const std::optional<SaleOffer> offer = saleOffer(count, id, type);
-    if (!offer) {
-        return false;
-    }
+namespace {
+
+// The question of a sale whose offer is known.
+bool confirmSaleOffer(int count, const SaleOffer& offer) {
     std::ostream& out = platform::out();
-    out << fetchMessage(kSaleFirstPartMessage) << count << fetchMessage(kSaleSecondPartMessage) << offer->name
+    out << fetchMessage(kSaleFirstPartMessage) << count << fetchMessage(kSaleSecondPartMessage) << offer.name
         << fetchMessage(kSaleLastPartMessage) << "\n\n"
         << "You will get:\n";
-    for (Resource resource : offer->value.paid) {
+    for (Resource resource : offer.value.paid) {
         const std::size_t r = static_cast<std::size_t>(resource);
-        out << kPaidLabels[r] << offer->value.amounts[r] << '\n';
+        out << kPaidLabels[r] << offer.value.amounts[r] << '\n';
     }
-    out << '\n' << "(Y/y)es|(N/n)o" << '\n' << ">";
-    const bool yes = readYesNo(stationMenuState());
-    out << "\n\n";
-    pauseAndClearScreen(true);
-    return yes;
+    out << '\n';
+    return readConfirmationAndClear();
+}
+
+}  // namespace
+
+bool confirmSale(int count, int id, const std::string& type) {
+    const std::optional<SaleOffer> offer = saleOffer(count, id, type);
+    return offer && confirmSaleOffer(count, *offer);
 }
 
 void GameWorld::runSellMenu(Station& station) {
@@ -262,13 +265,11 @@ void GameWorld::completeSale(Station& station, bool fromCargo, bool fromStation,
     } else {
         itemCount = sold.IAmount < 2 ? 1 : chooseStackCount(sold.IAmount, stationMenuState());
     }
-    serviceChoice = confirmSale(itemCount, sold.IID, type);
+    // One look at the item's row serves the question and the payment.
+    const std::optional<SaleOffer> offer = saleOffer(itemCount, sold.IID, type);
+    serviceChoice = offer && confirmSaleOffer(itemCount, *offer);
     if (serviceChoice == 0) {
         printMessage(kSaleCanceledMessage);
-        return;
-    }
-    const std::optional<SaleOffer> offer = saleOffer(itemCount, sold.IID, type);
-    if (!offer) {
         return;
     }
     if (!isShip) {

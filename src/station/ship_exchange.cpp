@@ -139,8 +139,7 @@ bool moveShip(Station& station, Player& player, int stationPosition) {
             return false;
         }
         StoredItem ship = station.storage[static_cast<std::size_t>(station.chosenShipPosition)];
-        player.recountUsedCargo();
-        if (player.usedCargoSpace + ship.stats.SG2 > player.MCSpace) {
+        if (!player.cargoFits(1, ship.stats.SG2)) {
             out << "Cannot complete the operation.  Reason: Ship cargohold is full" << '\n';
             return false;
         }
@@ -171,16 +170,22 @@ bool moveShip(Station& station, Player& player, int stationPosition) {
     return false;
 }
 
-// A bought ship kept here as it left the yard: every point at its maximum.
-void keepBoughtShip(Station& station, int stationPosition, int shipId) {
-    platform::out() << "Storing your purcahse..." << '\n';
-    StoredItem fromData;
-    fromData.fillShipStats(station.exchangeNewShip, station.exchangeNewShip.MSPoints);
-    station.exchangeStats = fromData.stats;
+// Keeps `hull`, with its shield at `shield`, in the station's storage as a ship entry of data id
+// `shipId`; the exchange's stored-ship record holds its statistics.
+void keepHullHere(Station& station, int stationPosition, const Ship& hull, float shield, int shipId) {
+    StoredItem hullEntry;
+    hullEntry.fillShipStats(hull, shield);
+    station.exchangeStats = hullEntry.stats;
     StoredItem ship = shipEntry(station.exchangeStats, shipId);
     keepAtStation(ship, station, stationPosition);
     station.storage.push_back(ship);
     station.recountStorageInUse();
+}
+
+// A bought ship kept here as it left the yard: every point at its maximum.
+void keepBoughtShip(Station& station, int stationPosition, int shipId) {
+    platform::out() << "Storing your purcahse..." << '\n';
+    keepHullHere(station, stationPosition, station.exchangeNewShip, station.exchangeNewShip.MSPoints, shipId);
 }
 
 // The player flies the bought ship; the old one, its weapons and its cargo stay here. False, with
@@ -209,14 +214,7 @@ bool flyBoughtShip(Station& station, Player& player, int stationPosition, int sh
     player.cargoHold.clear();
     player.recountUsedCargo();
     flyNewHull(player, station.exchangeNewShip, shipId);
-
-    StoredItem oldHull;
-    oldHull.fillShipStats(oldShip, oldShip.SPoints);
-    station.exchangeStats = oldHull.stats;
-    StoredItem ship = shipEntry(station.exchangeStats, oldShip.SID);
-    keepAtStation(ship, station, stationPosition);
-    station.storage.push_back(ship);
-    station.recountStorageInUse();
+    keepHullHere(station, stationPosition, oldShip, oldShip.SPoints, oldShip.SID);
     return true;
 }
 

@@ -64,3 +64,11 @@ int chooseStackCount(int total, MenuState& state) {
     pauseAndClearScreen(true);
     return state.choice;
 }
+
+bool readConfirmationAndClear() {
+    platform::out() << "(Y/y)es|(N/n)o" << '\n' << ">";
+    const bool yes = readYesNo(stationMenuState());
+    platform::out() << "\n\n";
+    pauseAndClearScreen(true);
+    return yes;
+}

@@ -11,6 +11,8 @@
 inline constexpr int kChooseOptionMessage = 1;
 inline constexpr int kCancelLineMessage = 2036;  // "0) Cancel"
 inline constexpr int kNothingMoreMessage = 2001;
+inline constexpr int kDeclinedMessage = 29;  // a declined offer
+inline constexpr int kYesOrNoMessage = 12;   // a "1) Yes / 2) No" question answered otherwise
 
 MenuState& stationMenuState();
 MenuState& storageMenuState();
@@ -24,6 +26,10 @@ std::optional<int> readStationNumber(MenuState& state, int lineEnds);
 // Message 1 and a line end, then message 2036, a line end and an empty line: the heading of the
 // item choosers.
 void printChooserHeading();
+
+// The close of a confirmation: "(Y/y)es|(N/n)o", the prompt, one character read, two line ends,
+// "Pause" and "CLS". True for yes.
+bool readConfirmationAndClear();
 
 // How many units of a stack of `total` to work with: 1 without a question for a total below 2,
 // otherwise asked until the answer lies in 1..total. Ends with "Pause" and "CLS" either way.

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kYesOrNoMessage = 12;
-
 // No more units than the player could ever pay for are counted, so every figure stays in range.
 constexpr std::int64_t kMostUnits = INT_MAX;
 
