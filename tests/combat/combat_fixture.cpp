@@ -25,10 +25,6 @@ void CombatTest::resetModuleState() {
     resetCombat();
 }
 
-std::string CombatTest::message(int id) {
-    return catalogueMessage(id) + "\n";
-}
-
 int CombatTest::pauses(const std::string& text) {
     int count = 0;
     for (std::size_t at = text.find(kPause); at != std::string::npos; at = text.find(kPause, at + 1)) {

@@ -20,9 +20,6 @@ class CombatTest : public SandboxTest {
     void TearDown() override;
     void resetModuleState() override;
 
-    // The text of catalogue message `id` and its line end, as the game prints it.
-    static std::string message(int id);
-
     // How many pauses the text holds.
     static int pauses(const std::string& text);
 

@@ -10,7 +10,6 @@
 
 namespace {
 
-const std::string kPause = "Press any key to continue . . . \n";
 const std::string kMenu =
     "Select one of the following options:\n"
     "1) Basic Player Information\n"

@@ -18,7 +18,6 @@ constexpr int kArcon = 1;               // a frigate of initiative 6 with a hold
 constexpr int kBasicMiningLaser = 901;  // cycle 4 s, reach 35 km, 3 ore a cycle
 constexpr int kFerrite = 31;
 
-const std::string kPause = "Press any key to continue . . . \n";
 const std::string kBeltMenu =
     "1) Scan nearby asteroids\n"
     "2) Target an asteroid\n"

@@ -19,7 +19,6 @@ namespace {
 constexpr int kWilling = 178;
 constexpr int kUnwilling = 179;
 
-const std::string kPause = "Press any key to continue . . . \n";
 const std::string kPlanetMenu =
     "1) Hail the planet\n"
     "2) Search for astroid belts\n"

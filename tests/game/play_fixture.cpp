@@ -21,10 +21,6 @@ void PlayTest::TearDown() {
     GenerationTest::TearDown();
 }
 
-std::string PlayTest::message(int id) {
-    return catalogueMessage(id) + "\n";
-}
-
 Planet PlayTest::makePlanet(int id, const std::string& name, const std::string& affiliation) {
     Planet planet;
     planet.initIdentity(id, name, "Neutral", affiliation, "Human");

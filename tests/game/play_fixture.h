@@ -15,9 +15,6 @@ class PlayTest : public GenerationTest {
     void SetUp() override;
     void TearDown() override;
 
-    // The text of catalogue message `id` and its line end, as the game prints it.
-    static std::string message(int id);
-
     // A planet of the world with the given identity and a population of 5000 of 8000.
     static Planet makePlanet(int id, const std::string& name,
                              const std::string& affiliation = "Earth Alliance");

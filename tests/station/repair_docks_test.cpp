@@ -40,7 +40,7 @@ class RepairDocksTest : public StationTest {
         setInput(input);
         g_world.runRepairDocks(dock);
         const std::string printed = takeConsole();
-        const std::string opening = message(2009) + pause();
+        const std::string opening = message(2009) + kPause;
         EXPECT_EQ(printed.substr(0, opening.size()), opening);
         return printed.substr(opening.size());
     }
@@ -268,7 +268,7 @@ TEST_F(RepairDocksTest, TheStationMenuOpensTheDocksAndTheDocksReturnToIt) {
     setInput("1\n5\n12\n");
     g_world.visitStation(station);
     const std::string printed = takeConsole();
-    const std::size_t docks = printed.find(message(2009) + pause() + menu(false, false));
+    const std::size_t docks = printed.find(message(2009) + kPause + menu(false, false));
     ASSERT_NE(docks, std::string::npos) << printed;
     EXPECT_NE(printed.find("\nWelcome to Vega Alpha Station.\n", docks), std::string::npos) << printed;
 }

@@ -74,13 +74,13 @@ TEST_F(RetrievingTest, EveryRefusalEndsTheRetrievalAndMovesNothing) {
              Case{"0\n", kEnds},
              Case{"2\n", message(2001)},
              Case{"1\n0\n", kEnds},
-             Case{"1\n5\n", message(5) + pause() + kEnds},
-             Case{"1\n3\n", message(5) + pause() + kEnds},  // a clone, kept as equipment
+             Case{"1\n5\n", message(5) + kPause + kEnds},
+             Case{"1\n3\n", message(5) + kPause + kEnds},  // a clone, kept as equipment
              Case{"1\n2\n0\n",
-                  "You have chosen a stored ship.  Please choose a non-ship item.\n>\n\n" + pause() + kEnds},
-             Case{"1\n1\n5\nn\n", pause() + kEnds},
-             Case{"1\n1\n5\nN\n", pause() + kEnds},
-             Case{"1\n1\n5\nq\n", pause() + kEnds},
+                  "You have chosen a stored ship.  Please choose a non-ship item.\n>\n\n" + kPause + kEnds},
+             Case{"1\n1\n5\nn\n", kPause + kEnds},
+             Case{"1\n1\n5\nN\n", kPause + kEnds},
+             Case{"1\n1\n5\nq\n", kPause + kEnds},
              // A weapon the data tables lack cannot go into the hold.
              Case{"1\n4\ny\n", "Item transfer to ship failed.  Ending the retrieval process...\n"},
          }) {

@@ -126,7 +126,7 @@ TEST_F(SellingTest, NumbersThatNameNoSaleableEntrySellNothing) {
              Case{kItemsFromStation + "3\n0\n", message(5)},  // a clone, kept as equipment
              Case{kItemsFromStation + "7\n0\n", message(5)}, Case{kItemsFromHold + "2\n0\n", shipAmongItems},
              Case{kItemsFromHold + "3\n0\n", message(5)}, Case{kItemsFromHold + "0\n", ""},
-             Case{kItemsFromHold + "1\n5\nn\n", pause() + message(2043)},  // declined at the confirmation
+             Case{kItemsFromHold + "1\n5\nn\n", kPause + message(2043)},  // declined at the confirmation
          }) {
         const std::string printed = sell(c.typed);
         EXPECT_NE(printed.find(">\n\n" + c.refusal), std::string::npos) << c.typed << printed;

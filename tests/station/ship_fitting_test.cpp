@@ -127,7 +127,7 @@ TEST_F(ShipFittingTest, OtherWeaponsAndActionsAreAnsweredWithTheNothingMoreText)
 TEST_F(ShipFittingTest, TheListingShowsKeptShipsByTheirHullAndItemsWithTheirCount) {
     setInput("");
     showStorageContents(station());
-    EXPECT_EQ(takeConsole(), "You do not have any items stored on this station\n" + pause());
+    EXPECT_EQ(takeConsole(), "You do not have any items stored on this station\n" + kPause);
 
     StoredItem ship = item(kHullId, 1, "Ship", 300.0f);
     ship.isShip = true;
@@ -143,7 +143,7 @@ TEST_F(ShipFittingTest, TheListingShowsKeptShipsByTheirHullAndItemsWithTheirCoun
               "Arcon\nMax Shield: 80.00\nMax Armor: 70.00\nMax Hull: 110.00\n"
               "Basic Clone\nNumber of items stored: 1\n"
               "Low-Tech Phaser Array\nNumber of items stored: 2\n" +
-                  pause());
+                  kPause);
 }
 
 }  // namespace

@@ -19,14 +19,6 @@ void StationTest::resetModuleState() {
     resetStations();
 }
 
-std::string StationTest::message(int id) {
-    return catalogueMessage(id) + "\n";
-}
-
-std::string StationTest::pause() {
-    return "Press any key to continue . . . \n";
-}
-
 Station& StationTest::addKnownStation(const std::string& name, const std::string& affiliation,
                                       float costMultiplier) {
     Station& station = g_world.stations.emplace_back();

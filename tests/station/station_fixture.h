@@ -20,12 +20,6 @@ class StationTest : public SandboxTest {
     void SetUp() override;
     void resetModuleState() override;
 
-    // The text of catalogue message `id` and its line end, as the game prints it.
-    static std::string message(int id);
-
-    // The text "Press any key to continue . . . " and its line end, as a pause prints it here.
-    static std::string pause();
-
     // A known station of the world at position `position` (ID position + 1) with a fresh storage.
     static Station& addKnownStation(const std::string& name,
                                     const std::string& affiliation = "Earth Alliance",

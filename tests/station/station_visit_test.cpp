@@ -32,7 +32,7 @@ TEST_F(StationVisitTest, TheMenuListsTheFieldOfficeOnlyWhereTheEarthAllianceIsWe
         EXPECT_EQ(showStationMenu(station), 3);
         const std::string fieldOffice = c.listsFieldOffice ? "5) Earth Alliance Field Office\n" : "";
         EXPECT_EQ(takeConsole(), "Welcome to Vega Alpha Station.\n" + message(1) + kMenuUpToFour +
-                                     fieldOffice + kMenuFromSix + pause())
+                                     fieldOffice + kMenuFromSix + kPause)
             << c.affiliation;
     }
 }
@@ -55,7 +55,7 @@ TEST_F(StationVisitTest, ChoicesTheMenuDoesNotTakeLeadToTheRepairDocks) {
         const int choice = showStationMenu(station);
         EXPECT_EQ(choice, c.notice.empty() ? 5 : 1) << c.typed;
         const std::string printed = takeConsole();
-        EXPECT_EQ(printed.substr(printed.find(">\n\n") + 3), c.notice + pause()) << c.affiliation << c.typed;
+        EXPECT_EQ(printed.substr(printed.find(">\n\n") + 3), c.notice + kPause) << c.affiliation << c.typed;
     }
 }
 
@@ -66,8 +66,8 @@ TEST_F(StationVisitTest, TheVisitLoopsUntilTheDepartureAndStartsTheNextVisitAfre
     const std::string printed = takeConsole();
     const std::string menu = "Welcome to Vega Alpha Station.\n";
     // The casino and the bar print only their text; each later menu starts after an empty line.
-    EXPECT_NE(printed.find(pause() + message(2001) + "\n" + menu), std::string::npos) << printed;
-    EXPECT_TRUE(printed.ends_with(pause() + catalogueMessage(14) + "Vega Alpha.  " + message(15))) << printed;
+    EXPECT_NE(printed.find(kPause + message(2001) + "\n" + menu), std::string::npos) << printed;
+    EXPECT_TRUE(printed.ends_with(kPause + catalogueMessage(14) + "Vega Alpha.  " + message(15))) << printed;
     EXPECT_TRUE(printed.starts_with(menu));
     EXPECT_FALSE(g_world.departed);
 
@@ -79,7 +79,7 @@ TEST_F(StationVisitTest, TheVisitLoopsUntilTheDepartureAndStartsTheNextVisitAfre
     // Backing out of the emporium's first question leaves the choice 0: no empty line then.
     setInput("2\n0\n12\n");
     g_world.visitStation(station);
-    EXPECT_NE(takeConsole().find("1) Buy\n2) Sell\n>\n\n" + pause() + menu), std::string::npos);
+    EXPECT_NE(takeConsole().find("1) Buy\n2) Sell\n>\n\n" + kPause + menu), std::string::npos);
 }
 
 TEST_F(StationVisitTest, TheDepartureKeepsTheStationsChangesInItsKnownEntry) {
@@ -136,11 +136,11 @@ TEST_F(StationVisitTest, TheFittingSystemAndTheStorageListingOpenFromTheMenu) {
     g_world.visitStation(station);
     const std::string printed = takeConsole();
     const std::string menu = "\nWelcome to Vega Alpha Station.\n";
-    EXPECT_NE(printed.find(pause() + "Welcome to the ship fitting system mark VII."), std::string::npos);
+    EXPECT_NE(printed.find(kPause + "Welcome to the ship fitting system mark VII."), std::string::npos);
     EXPECT_NE(printed.find("4) Leave\n>\n\n" + menu), std::string::npos) << printed;
     EXPECT_NE(
-        printed.find(pause() + "Contents of Cargohold: \nLow-Tech Phaser Array\nNumber of items stored: 2\n" +
-                     pause() + menu),
+        printed.find(kPause + "Contents of Cargohold: \nLow-Tech Phaser Array\nNumber of items stored: 2\n" +
+                     kPause + menu),
         std::string::npos)
         << printed;
 }

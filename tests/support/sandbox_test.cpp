@@ -2,6 +2,7 @@
 
 #include "platform/console.h"
 #include "platform/dice.h"
+#include "support/game_process.h"
 
 const std::string SandboxTest::kPause = "Press any key to continue . . . \n";
 
@@ -32,4 +33,8 @@ std::string SandboxTest::takeConsole() {
 
 bool SandboxTest::logWritten() {
     return std::filesystem::exists("HB_Log.txt");
+}
+
+std::string SandboxTest::message(int id) {
+    return catalogueMessage(id) + "\n";
 }

@@ -35,6 +35,10 @@ class SandboxTest : public ::testing::Test {
     // "Press any key to continue . . . " as the console prints it away from a terminal.
     static const std::string kPause;
 
+    // The text of catalogue message `id` in the built data file and its line end, as the game
+    // prints it.
+    static std::string message(int id);
+
   private:
     std::unique_ptr<TempWorkDir> workDir_;
     std::istringstream input_;
