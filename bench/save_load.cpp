@@ -14,6 +14,7 @@
 #include "data/game_data.h"
 #include "data/save_schema.h"
 #include "data_directory.h"
+#include "dropped_console.h"
 #include "game/game_loop.h"
 #include "game/new_game.h"
 #include "model/globals.h"
@@ -65,21 +66,6 @@ void buildLateGame() {
     platform::useStandardStreams();
 }
 
-// What the game prints goes nowhere while the object lives.
-class QuietConsole {
-  public:
-    QuietConsole() { platform::useStreams(input_, screen_); }
-    QuietConsole(const QuietConsole&) = delete;
-    QuietConsole& operator=(const QuietConsole&) = delete;
-    ~QuietConsole() { platform::useStandardStreams(); }
-
-    void clear() { screen_.str(""); }
-
-  private:
-    std::istringstream input_;
-    std::ostringstream screen_;
-};
-
 std::size_t rowsIn(const SaveRows& rows) {
     std::size_t count = 0;
     forEachSaveTable([&](const auto& table) { count += (rows.*table.rows).size(); });
@@ -101,15 +87,12 @@ void BM_SaveLateGame(benchmark::State& state) {
     DataDirectory directory;
     buildLateGame();
     {
-        QuietConsole console;
+        DroppedConsole console;
         for (auto _ : state) {
             if (!saveCurrentGame(g_world, g_player, worldGameData())) {
                 state.SkipWithError("the save failed");
                 break;
             }
-            state.PauseTiming();
-            console.clear();
-            state.ResumeTiming();
         }
     }
     state.counters["rows"] = static_cast<double>(rowsIn(lateGameRows()));
@@ -122,7 +105,7 @@ void BM_SaveLateGame(benchmark::State& state) {
 void BM_LoadLateGame(benchmark::State& state) {
     DataDirectory directory;
     buildLateGame();
-    QuietConsole console;
+    DroppedConsole console;
     saveCurrentGame(g_world, g_player, worldGameData());
     const double rows = static_cast<double>(rowsIn(lateGameRows()));
     for (auto _ : state) {
@@ -130,7 +113,6 @@ void BM_LoadLateGame(benchmark::State& state) {
         GameWorld world;
         Player player;
         GameData data;
-        console.clear();
         state.ResumeTiming();
         if (loadSavedGame(world, player, data) != LoadResult::Complete) {
             state.SkipWithError("the load had problems");
@@ -243,7 +225,7 @@ void BM_RawSqliteReadSameRows(benchmark::State& state) {
     DataDirectory directory;
     buildLateGame();
     {
-        QuietConsole console;
+        DroppedConsole console;
         saveCurrentGame(g_world, g_player, worldGameData());
     }
     std::size_t rowsRead = 0;

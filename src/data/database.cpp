@@ -117,6 +117,23 @@ int Database::countColumns(const Statement& statement) const {
     return sqlite3_column_count(statement.get());
 }
 
+bool Database::prepareSelect(int prepareLine, ErrorFlag& errorFlag) {
+    if (!prepare(selectStatement, selectQuery)) {
+        reportEngineError(errorFlag, SqlCode::StatementFailed, prepareLine);
+        return false;
+    }
+    return true;
+}
+
+bool Database::countRowColumns(int noColumnLine, ErrorFlag& errorFlag) {
+    columnCount = countColumns(selectStatement);
+    if (columnCount == 0) {
+        reportError(errorFlag, SqlCode::NoColumn, noColumnLine, "No column queried");
+        return false;
+    }
+    return true;
+}
+
 bool Database::runScript(const std::string& sql) {
     return sqlite3_exec(connection.get(), sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
 }

@@ -149,6 +149,11 @@ class Database {
     bool resetStatement(Statement& statement);
     // The number of columns of the statement's rows.
     int countColumns(const Statement& statement) const;
+    // The table readers' two checks, each reported at the reader's own line: the select statement
+    // prepared from the select query ("SQL Code 3" when it fails), and `columnCount` taken from its
+    // current row ("SQL Code 7" when the row has none). False when the check failed.
+    bool prepareSelect(int prepareLine, ErrorFlag& errorFlag);
+    bool countRowColumns(int noColumnLine, ErrorFlag& errorFlag);
     // Runs SQL text of one or more statements that give no rows; false when one failed.
     bool runScript(const std::string& sql);
 

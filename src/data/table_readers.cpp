@@ -181,14 +181,6 @@ constexpr TextTableLines kNameDbLines = {1586, {1601, 1609, 1617}};
 
 // --- The readers ---
 
-bool prepareSelect(Database& db, int prepareLine, ErrorFlag& errorFlag) {
-    if (!db.prepare(db.selectStatement, db.selectQuery)) {
-        db.reportEngineError(errorFlag, SqlCode::StatementFailed, prepareLine);
-        return false;
-    }
-    return true;
-}
-
 enum class RowStep { RowWithColumns, RowWithoutColumns, NoRow };
 
 // Steps once; a row without columns is reported here.
@@ -196,12 +188,7 @@ RowStep stepToRowWithColumns(Database& db, int noColumnLine, ErrorFlag& errorFla
     if (db.step(db.selectStatement) != StepResult::Row) {
         return RowStep::NoRow;
     }
-    db.columnCount = db.countColumns(db.selectStatement);
-    if (db.columnCount == 0) {
-        db.reportError(errorFlag, SqlCode::NoColumn, noColumnLine, "No column queried");
-        return RowStep::RowWithoutColumns;
-    }
-    return RowStep::RowWithColumns;
+    return db.countRowColumns(noColumnLine, errorFlag) ? RowStep::RowWithColumns : RowStep::RowWithoutColumns;
 }
 
 // Reads the first row of the query through the table's column map. The column loop runs one
@@ -211,7 +198,7 @@ int readFirstRow(const std::array<ColumnField<Row>, N>& columns, const ReaderLin
                  std::vector<Row>& scratch, ErrorFlag& errorFlag) {
     Database& db = dataAccessDatabase();
     int rowsRead = 0;
-    if (prepareSelect(db, lines.prepare, errorFlag)) {
+    if (db.prepareSelect(lines.prepare, errorFlag)) {
         const RowStep rowStep = stepToRowWithColumns(db, lines.noColumn, errorFlag);
         if (rowStep == RowStep::RowWithColumns) {
             scratch.emplace_back();
@@ -238,7 +225,7 @@ int readFirstText(const TextTableLines& lines, bool isMessageCatalogue, std::vec
                   ErrorFlag& errorFlag) {
     Database& db = dataAccessDatabase();
     int rowsRead = 0;
-    if (prepareSelect(db, lines.other.prepare, errorFlag)) {
+    if (db.prepareSelect(lines.other.prepare, errorFlag)) {
         const RowStep rowStep = stepToRowWithColumns(db, lines.other.noColumn, errorFlag);
         if (isMessageCatalogue) {
             scratch.emplace_back();
@@ -300,7 +287,7 @@ int readPlanetNamesRows(ErrorFlag& errorFlag) {
     std::vector<PlanetNamesRow>& scratch = db.planetNamesRows;
     const TextTableLines& lines = kPlanetNamesLines;
     int rowsRead = 0;
-    if (prepareSelect(db, lines.other.prepare, errorFlag)) {
+    if (db.prepareSelect(lines.other.prepare, errorFlag)) {
         db.rowCount = db.countRows(errorFlag, "Planet_Names");
         if (db.rowCount == 0) {
             db.reportError(errorFlag, SqlCode::NoRow, lines.other.noRow, "No row queried");
@@ -309,9 +296,7 @@ int readPlanetNamesRows(ErrorFlag& errorFlag) {
             if (db.step(db.selectStatement) != StepResult::Row) {
                 break;
             }
-            db.columnCount = db.countColumns(db.selectStatement);
-            if (db.columnCount == 0) {
-                db.reportError(errorFlag, SqlCode::NoColumn, lines.other.noColumn, "No column queried");
+            if (!db.countRowColumns(lines.other.noColumn, errorFlag)) {
                 continue;
             }
             scratch.emplace_back();

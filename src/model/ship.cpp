@@ -297,10 +297,13 @@ bool Ship::getMiningLaserStats(int& cycle, int& range, float& ore) {
 
 // --- Weapon spreads ---
 
-void Ship::appendToSpread(int n, const std::string& weaponType, int hardpointNumber) {
-    if (std::vector<SpreadEntry>* spread = spreadOf(*this, n)) {
-        spread->emplace_back(hardpointNumber, weaponType);
+bool Ship::appendToSpread(int n, const std::string& weaponType, int hardpointNumber) {
+    std::vector<SpreadEntry>* spread = spreadOf(*this, n);
+    if (spread == nullptr) {
+        return false;
     }
+    spread->emplace_back(hardpointNumber, weaponType);
+    return true;
 }
 
 void Ship::clearSpread(int n) {

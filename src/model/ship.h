@@ -210,8 +210,9 @@ class Ship {
     bool getMiningLaserStats(int& cycle, int& range, float& ore);
 
     // --- Weapon spreads (n: 1 to 8 stored, 9 the fire list) ---
-    // Numbers outside 1 to 9 change nothing and read as an empty spread.
-    void appendToSpread(int n, const std::string& weaponType, int hardpointNumber);
+    // Numbers outside 1 to 9 change nothing and read as an empty spread; the append says whether a
+    // spread took the entry.
+    bool appendToSpread(int n, const std::string& weaponType, int hardpointNumber);
     void clearSpread(int n);
     int getSpreadSize(int n) const;
     std::vector<SpreadEntry> copySpread(int n) const;

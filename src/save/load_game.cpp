@@ -42,6 +42,24 @@ T* entryNumbered(std::vector<T>& list, int number) {
     return &list[static_cast<std::size_t>(number) - 1];
 }
 
+// The record just appended, whose ID must be its 1-based position: renumbered when it is not.
+template <class T>
+RowOutcome idKeptAsPosition(std::vector<T>& list) {
+    T& added = list.back();
+    const int position = static_cast<int>(list.size());
+    if (added.ID == position) {
+        return RowOutcome::Applied;
+    }
+    added.ID = position;
+    return RowOutcome::Renumbered;
+}
+
+// A kept ship's entry carries the data id and the hold capacity of its saved row.
+void takeSavedHullFields(StoredItem& entry, const PShipDataRow& ship) {
+    entry.setSID(ship.SID);
+    entry.adjustMCSpace(ship.MCSpace, "set");
+}
+
 StoredShipStats storedShipStats(const PShipDataRow& row) {
     StoredShipStats stats;
     copyHullFields(row, stats);
@@ -273,25 +291,13 @@ bool GameLoader::loadTaggedTables() {
     // by its ID: an ID that is not the position is renumbered.
     loadTaggedTable(kGeneratedStationsTable, [&](const GeneratedStationsRow& row) {
         world_.addLoadedStation(row);
-        Station& added = world_.stations.back();
-        const int position = static_cast<int>(world_.stations.size());
-        if (added.ID == position) {
-            return RowOutcome::Applied;
-        }
-        added.ID = position;
-        return RowOutcome::Renumbered;
+        return idKeptAsPosition(world_.stations);
     });
     loadTaggedTable(kPlayerStationInvTable,
                     [&](const PlayerStationInvRow& row) { return addStorageRow(row); });
     const bool planetsRead = loadTaggedTable(kGeneratedPlanetsTable, [&](const GeneratedPlanetsRow& row) {
         world_.addLoadedPlanet(row);
-        Planet& added = world_.planets.back();
-        const int position = static_cast<int>(world_.planets.size());
-        if (added.ID == position) {
-            return RowOutcome::Applied;
-        }
-        added.ID = position;
-        return RowOutcome::Renumbered;
+        return idKeptAsPosition(world_.planets);
     });
     if (!planetsRead) {
         return false;
@@ -334,11 +340,7 @@ bool GameLoader::loadTaggedTables() {
 }
 
 RowOutcome GameLoader::addSpreadEntry(Ship& ship, int spread, const std::string& type, int hardpointNumber) {
-    if (spread < 1 || spread > kFireListSpread) {
-        return RowOutcome::Skipped;
-    }
-    ship.appendToSpread(spread, type, hardpointNumber);
-    return RowOutcome::Applied;
+    return ship.appendToSpread(spread, type, hardpointNumber) ? RowOutcome::Applied : RowOutcome::Skipped;
 }
 
 const PShipDataRow* GameLoader::storedShipRow(int position) {
@@ -352,9 +354,7 @@ RowOutcome GameLoader::addCargoRow(const PShipInvRow& row) {
             return RowOutcome::Skipped;
         }
         player_.addLoadedCargoShip("Ship", storedShipStats(*ship));
-        StoredItem& added = player_.cargoHold.back();
-        added.setSID(ship->SID);
-        added.adjustMCSpace(ship->MCSpace, "set");
+        takeSavedHullFields(player_.cargoHold.back(), *ship);
         return RowOutcome::AppliedQuietly;
     }
     // The hold's own capacity test decides; what does not fit is lost, and said so.
@@ -373,8 +373,7 @@ RowOutcome GameLoader::addStorageRow(const PlayerStationInvRow& row) {
         }
         StoredItem entry = StoredItem::initFromShipStats(storedShipStats(*ship), true, ship->SID, 1);
         entry.IType = "Ship";
-        entry.setSID(ship->SID);
-        entry.adjustMCSpace(ship->MCSpace, "set");
+        takeSavedHullFields(entry, *ship);
         station->storage.push_back(std::move(entry));
         return RowOutcome::AppliedQuietly;
     }

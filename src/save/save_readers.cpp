@@ -12,13 +12,4 @@ bool stepToRow(Database& db, const SaveTableErrorLines& lines, ErrorFlag& errorF
     return true;
 }
 
-bool rowHasColumns(Database& db, const SaveTableErrorLines& lines, ErrorFlag& errorFlag) {
-    db.columnCount = db.countColumns(db.selectStatement);
-    if (db.columnCount == 0) {
-        db.reportError(errorFlag, SqlCode::NoColumn, lines.readerNoColumn, "No column queried");
-        return false;
-    }
-    return true;
-}
-
 }  // namespace save_reading

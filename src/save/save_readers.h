@@ -30,7 +30,7 @@ template <class Row, std::size_t N>
 void readRow(Database& db, const SaveTable<Row, N>& table, std::vector<Row>& scratch, ErrorFlag& errorFlag) {
     scratch.emplace_back();
     for (const ColumnField<Row>& field : table.columns) {
-        if (field.hasField() && field.column < db.columnCount) {
+        if (field.column < db.columnCount) {
             readColumn(db, field, scratch.back(), errorFlag);
         }
     }
@@ -38,9 +38,6 @@ void readRow(Database& db, const SaveTable<Row, N>& table, std::vector<Row>& scr
 
 // Steps to the next row; false, with the missing row logged, when there is none.
 bool stepToRow(Database& db, const SaveTableErrorLines& lines, ErrorFlag& errorFlag);
-
-// Counts the columns of the current row; false, logged, when it has none.
-bool rowHasColumns(Database& db, const SaveTableErrorLines& lines, ErrorFlag& errorFlag);
 
 }  // namespace save_reading
 
@@ -72,14 +69,13 @@ TableRead readSaveRows(const SaveTable<Row, N>& table, ErrorFlag& errorFlag) {
             return TableRead::Failed;
         }
     }
-    if (!db.prepare(db.selectStatement, db.selectQuery)) {
-        db.reportEngineError(errorFlag, SqlCode::StatementFailed, lines.readerPrepare);
+    if (!db.prepareSelect(lines.readerPrepare, errorFlag)) {
         return TableRead::Failed;
     }
     bool whole = true;
     for (db.position = 0; db.position < db.rowCount && whole; ++db.position) {
         whole = stepToRow(db, lines, errorFlag);
-        if (whole && rowHasColumns(db, lines, errorFlag)) {
+        if (whole && db.countRowColumns(lines.readerNoColumn, errorFlag)) {
             readRow(db, table, scratch, errorFlag);
         }
     }
