@@ -34,16 +34,11 @@ int occurrences(const std::string& text, const std::string& part) {
 
 class LoadGameTest : public SaveTest {
   protected:
-    void save(const GameWorld& world, const Player& player) {
-        GameData data;
-        ASSERT_TRUE(saveCurrentGame(world, player, data));
-        takeConsole();
-    }
     void saveEveryRecordKind() {
         GameWorld world;
         Player player;
         buildEveryRecordKind(world, player);
-        save(world, player);
+        saveGame(world, player);
     }
     LoadResult load() {
         GameData data;
@@ -65,7 +60,7 @@ TEST_F(LoadGameTest, TheLoadScreenShowsEachTableAsItIsApplied) {
         planet.addAsteroidBelt(0, true, "Belt " + std::to_string(b), 100.0f);
     }
     planet.belts.front().addAsteroid(31, 1, 2, 3, "Rock", "Ferrite", "grey", 4.0f, 5.0f);
-    save(saved, savedPlayer);
+    saveGame(saved, savedPlayer);
 
     EXPECT_TRUE(g_world.showLoadScreen());
 
@@ -96,7 +91,7 @@ TEST_F(LoadGameTest, AGameWithoutBeltsCargoWingmenStationsOrPlanetsLoadsComplete
         GameWorld saved;
         Player savedPlayer;
         buildBareGame(saved, savedPlayer, planets);
-        save(saved, savedPlayer);
+        saveGame(saved, savedPlayer);
         world = GameWorld();
         player = Player();
 

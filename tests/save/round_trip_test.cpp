@@ -287,9 +287,7 @@ class RoundTripTest : public SaveTest {
     void SetUp() override {
         SaveTest::SetUp();
         buildEveryRecordKind(savedWorld, savedPlayer);
-        GameData saveData;
-        ASSERT_TRUE(saveCurrentGame(savedWorld, savedPlayer, saveData)) << console();
-        takeConsole();
+        saveGame(savedWorld, savedPlayer);
     }
 
     GameWorld savedWorld;

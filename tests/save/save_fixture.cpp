@@ -3,6 +3,7 @@
 #include "data/database.h"
 #include "data/game_data.h"
 #include "save/reset.h"
+#include "save/save_game.h"
 #include "support/game_process.h"
 
 namespace {
@@ -180,4 +181,10 @@ void SaveTest::runOnSaveFile(const std::string& sql) {
 
 std::vector<std::vector<std::string>> SaveTest::saveFileDump() {
     return dumpTables(kSaveDatabasePath);
+}
+
+void SaveTest::saveGame(const GameWorld& world, const Player& player) {
+    GameData data;
+    ASSERT_TRUE(saveCurrentGame(world, player, data)) << console();
+    takeConsole();
 }

@@ -28,6 +28,9 @@ class SaveTest : public SandboxTest {
     // named Ka'ri'ta, with defenses, shields, and belts of 4, 3 and no asteroids.
     static void buildEveryRecordKind(GameWorld& world, Player& player);
 
+    // Saves the game, which must succeed, and drops what the save screen printed.
+    void saveGame(const GameWorld& world, const Player& player);
+
     // A new commander's ship and nothing else: no cargo, wingmen, stations or belts.
     static void buildBareGame(GameWorld& world, Player& player, int planets);
 

@@ -27,9 +27,7 @@ class SaveGameTest : public SaveTest {
         GameWorld world;
         Player player;
         buildEveryRecordKind(world, player);
-        GameData data;
-        EXPECT_TRUE(saveCurrentGame(world, player, data));
-        takeConsole();
+        saveGame(world, player);
         return saveFileDump();
     }
 
