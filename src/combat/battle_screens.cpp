@@ -16,8 +16,7 @@ namespace {
 MenuState menuState;
 
 void printStrength(const std::string& ship, const char* layer, float points, float maximum) {
-    platform::out() << ship << "'s " << layer << " Strength: " << percentOf(points, maximum) << "% ("
-                    << points << " / " << maximum << ")\n";
+    printShare(ship + "'s " + layer + " Strength: ", points, maximum);
 }
 
 // The commander, the ship and its points. The downtime of a disabled ship is counted in " turns"

@@ -9,24 +9,6 @@ namespace {
 
 BattleState state;
 
-template <class EnemyRef>
-EnemyRef* shipAt(EnemyRef& opponent, int target) {
-    if (target == 0) {
-        return &opponent;
-    }
-    if (target < 0 || static_cast<std::size_t>(target) > opponent.escorts.size()) {
-        return nullptr;
-    }
-    return &opponent.escorts[static_cast<std::size_t>(target - 1)];
-}
-
-template <class Entry>
-Entry* entryAt(std::vector<Entry>& entries, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < entries.size()
-               ? &entries[static_cast<std::size_t>(index)]
-               : nullptr;
-}
-
 }  // namespace
 
 BattleState& battleState() {
@@ -97,11 +79,11 @@ void retreatFromBattle() {
 }
 
 Enemy* enemyShipAt(Enemy& opponent, int target) {
-    return shipAt(opponent, target);
+    return fleetShipAt(opponent, opponent.escorts, target);
 }
 
 const Enemy* enemyShipAt(const Enemy& opponent, int target) {
-    return shipAt(opponent, target);
+    return fleetShipAt(opponent, opponent.escorts, target);
 }
 
 PlanetShield* shieldAt(Planet& planet, int target) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/character.h"
+#include "model/list_entries.h"
 #include "model/planet.h"
 #include "model/resources.h"
 
@@ -108,6 +109,17 @@ bool rollEscape();
 // The player's retreat from a battle menu: the escape roll, which ends the battle when it
 // succeeds; the turn is over either way.
 void retreatFromBattle();
+
+// The ship a target number names in a fleet: the lead ship for 0, follower n for n, nullptr for a
+// number that names none.
+template <class T>
+T* fleetShipAt(T& lead, std::vector<T>& followers, int target) {
+    return target == 0 ? &lead : entryNumbered(followers, target);
+}
+template <class T>
+const T* fleetShipAt(const T& lead, const std::vector<T>& followers, int target) {
+    return target == 0 ? &lead : entryNumbered(followers, target);
+}
 
 // The enemy ship a target number names (0 the leader, n escort n), or nullptr for a number that
 // names none.

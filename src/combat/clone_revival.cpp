@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int kFirstCloneId = 201;
-constexpr int kLastCloneId = 203;
-
 // The share of the experience waking in a clone of grade 1, 2 or 3 costs.
 constexpr double kClonePenalty[] = {0.12, 0.10, 0.07};
 

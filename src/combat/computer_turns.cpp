@@ -31,14 +31,7 @@ double hullPercent(const Ship& ship) {
 
 // The target of the enemy ships: the player, or the wingman `enemyTarget` names.
 Character* enemyTargetOf(Player& player) {
-    const int target = battleState().enemyTarget;
-    if (target == 0) {
-        return &player;
-    }
-    if (target < 0 || static_cast<std::size_t>(target) > player.wingmen.size()) {
-        return nullptr;
-    }
-    return &player.wingmen[static_cast<std::size_t>(target - 1)];
+    return fleetShipAt(player, player.wingmen, battleState().enemyTarget);
 }
 
 // Message, two options and ">"; option 1 pauses and returns false, option 2 returns true at

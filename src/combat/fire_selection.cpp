@@ -205,6 +205,18 @@ int showBombFireModeMenu() {
     return showModeMenu("Fire all bombs", "Fire specific weapon system");
 }
 
+int highestSpread(int count) {
+    return std::min(count, kStoredSpreadCount);
+}
+
+void listSpreads(const Ship& ship, int count, const std::function<bool(int size)>& listed) {
+    for (int n = 1; n <= std::min(count - 1, kStoredSpreadCount); ++n) {
+        if (listed(ship.getSpreadSize(n))) {
+            platform::out() << n << ") Weapon Spread " << n << '\n';
+        }
+    }
+}
+
 int chooseWeaponSpread(MenuState& state, const Ship& ship, int maxSpreads) {
     if (!hasBeamWeapons(ship)) {
         printMessage(kNoWeaponsMessage);
@@ -216,14 +228,10 @@ int chooseWeaponSpread(MenuState& state, const Ship& ship, int maxSpreads) {
         return 0;
     }
     // A ship keeps spreads 1 to 8 only, whatever a saved count says.
-    const int highest = std::min(maxSpreads, kStoredSpreadCount);
+    const int highest = highestSpread(maxSpreads);
     platform::out() << "Please choose one of the following weapon spreads: \n\n"
                     << "0) Cancel\n";
-    for (int n = 1; n <= std::min(maxSpreads - 1, kStoredSpreadCount); ++n) {
-        if (ship.getSpreadSize(n) > 0) {
-            platform::out() << n << ") Weapon Spread " << n << '\n';
-        }
-    }
+    listSpreads(ship, maxSpreads, [](int size) { return size > 0; });
     state.choice = readSubMenuAnswer(-1);
     if (state.choice != 0 && ship.getSpreadSize(state.choice) == 0) {
         printMessage(kSpreadNotAvailableMessage);

@@ -3,6 +3,7 @@
 // ("allout", "spread", "wsystem") or only the first entry of the fire list, spread 9 ("single").
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "model/character.h"
@@ -39,6 +40,12 @@ int readSubMenuAnswer(int notANumber);
 int showFireModeMenu();
 // The bombing twin: "1) Fire all bombs" ... "4) Fire specific weapons".
 int showBombFireModeMenu();
+// How every spread menu numbers the spreads for a ship that may use `count`: it lists the spreads
+// 1 to count - 1 whose size `listed` picks, as "n) Weapon Spread n", and accepts numbers up to the
+// count; never past spread 8.
+int highestSpread(int count);
+void listSpreads(const Ship& ship, int count, const std::function<bool(int size)>& listed);
+
 // The stored spread to fire, on the caller's menu record: -1 when nothing can fire, 0 when no
 // spread is chosen (or the ship keeps none), otherwise the spread. It lists the spreads 1 to
 // count - 1 that hold weapons and accepts count too, never past spread 8.

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kBombTypeNumber = 3;
-
 MenuState menuState;
 
 bool isUp(const PlanetShield& shield) {
@@ -133,7 +131,7 @@ bool selectBombs(int fireChoice, Player& player) {
             if (player.UBH <= 0) {
                 return false;
             }
-            setWeaponTypeName(player, kBombTypeNumber);
+            setWeaponTypeName(player, kBombKind);
             setFireMode(false, false, true, false);
             return true;
         default: {

@@ -66,10 +66,9 @@ int chooseDefenseTarget(const Planet& planet) {
             }
             shownAny = true;
             platform::out() << "Target " << index + 1 << " of " << defenses.size() << '\n'
-                            << candidate.name << "'s Status\n\n"
-                            << candidate.name << "'s Structural Integrity: "
-                            << percentOf(candidate.integrity, candidate.maxIntegrity) << "% ("
-                            << candidate.integrity << " / " << candidate.maxIntegrity << ")\n";
+                            << candidate.name << "'s Status\n\n";
+            printShare(candidate.name + "'s Structural Integrity: ", candidate.integrity,
+                       candidate.maxIntegrity);
             if (askToTarget("Do you wish to target this defense?")) {
                 return static_cast<int>(index);
             }

@@ -35,21 +35,6 @@ constexpr std::array<SpreadKind, 4> kSpreadKinds = {{
     {"Heavy Weapon", kHeavyKind, "heavy"},
 }};
 
-// The highest spread number a menu accepts for this count: the count, but never past spread 8.
-int highestSpread(int count) {
-    return std::min(count, kStoredSpreadCount);
-}
-
-// Lists the spreads 1 to count - 1 (never past 8) that `listed` picks, as "n) Weapon Spread n".
-template <class Listed>
-void listSpreads(const Ship& ship, int count, Listed listed) {
-    for (int n = 1; n <= std::min(count - 1, kStoredSpreadCount); ++n) {
-        if (listed(ship.getSpreadSize(n))) {
-            platform::out() << n << ") Weapon Spread " << n << '\n';
-        }
-    }
-}
-
 bool includes(const std::vector<SpreadEntry>& entries, int hardpointNumber, const std::string& type) {
     return std::any_of(entries.begin(), entries.end(), [&](const SpreadEntry& entry) {
         return entry.hardpointNumber == hardpointNumber && entry.weaponType == type;

@@ -97,17 +97,13 @@ void showDetailedPlayerInformation(const Player& player) {
 
 // --- Screens 2 and 4: the ship ---
 
-void printStrength(std::string_view label, float current, float maximum) {
-    platform::out() << label << percentOf(current, maximum) << "% (" << current << " / " << maximum << ")\n";
-}
-
 void printShipStatus(const Player& player) {
     platform::out() << "Player Ship Information:\n"
                     << "Name:\t\t\t\t" << player.Ship::getName() << '\n'
                     << "Class:\t\t\t\t" << player.getClass() << '\n';
-    printStrength("Shield Strength:\t\t", player.SPoints, player.MSPoints);
-    printStrength("Armor Strength:\t\t\t", player.APoints, player.MAPoints);
-    printStrength("Hull Strength:\t\t\t", player.HPoints, player.MHPoints);
+    printShare("Shield Strength:\t\t", player.SPoints, player.MSPoints);
+    printShare("Armor Strength:\t\t\t", player.APoints, player.MAPoints);
+    printShare("Hull Strength:\t\t\t", player.HPoints, player.MHPoints);
 }
 
 void showBasicShipInformation(const Player& player) {

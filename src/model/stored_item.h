@@ -43,6 +43,10 @@ struct StoredShipStats {
 // The item type of an entry that holds nothing yet.
 inline constexpr std::string_view kNoItemType = "none";
 
+// The clones of grades 1 to 3 are Equipment_Data 201 to 203: the grade is the id less 200.
+inline constexpr int kFirstCloneId = 201;
+inline constexpr int kLastCloneId = 203;
+
 struct StoredItem {
     StoredShipStats stats;           // meaningful only when `isShip` is set
     int IID = 0;                     // data-table id of the item; a ship's Ship_Data id

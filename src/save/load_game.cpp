@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/globals.h"
+#include "model/list_entries.h"
 #include "platform/console.h"
 #include "save/record_fields.h"
 #include "save/save_game.h"
@@ -22,25 +23,6 @@ enum class RowOutcome {
     Renumbered,      // applied with its dot, but its ID was not its position: a problem
     Skipped,         // it names a position that does not exist: a problem
 };
-
-// The entry at a 0-based position, or nullptr where the list has none.
-template <class T>
-T* entryAt(std::vector<T>& list, int position) {
-    if (position < 0 || static_cast<std::size_t>(position) >= list.size()) {
-        return nullptr;
-    }
-    return &list[static_cast<std::size_t>(position)];
-}
-
-// The entry a 1-based number from the file names, or nullptr where the list has none; the number
-// is checked before anything is taken from it, so no value in the file can overflow.
-template <class T>
-T* entryNumbered(std::vector<T>& list, int number) {
-    if (number < 1 || static_cast<std::size_t>(number) > list.size()) {
-        return nullptr;
-    }
-    return &list[static_cast<std::size_t>(number) - 1];
-}
 
 // The record just appended, whose ID must be its 1-based position: renumbered when it is not.
 template <class T>

@@ -4,23 +4,18 @@
 #include <ostream>
 #include <vector>
 
+#include "model/list_entries.h"
 #include "platform/console.h"
 #include "shell/menu.h"
 #include "shell/screen_figures.h"
 
 namespace {
 
-template <class Entry>
-const Entry* entryAt(const std::vector<Entry>& entries, int index) {
-    return index >= 0 && static_cast<std::size_t>(index) < entries.size() ? &entries[index] : nullptr;
-}
-
 void showShieldStatus(const PlanetShield& shield) {
     const std::string& s = shield.name;
-    platform::out() << s << "'s Status\n\n"
-                    << s << "'s Strength Points: " << percentOf(shield.strengthPoints, shield.maxStrength)
-                    << "% (" << shield.strengthPoints << " / " << shield.maxStrength << ")\n"
-                    << s << "'s Technology Level: " << shield.techLevel << '\n'
+    platform::out() << s << "'s Status\n\n";
+    printShare(s + "'s Strength Points: ", shield.strengthPoints, shield.maxStrength);
+    platform::out() << s << "'s Technology Level: " << shield.techLevel << '\n'
                     << s << "'s Shield Regeneration Rate: " << shield.regenerationRate << '\n'
                     << s << "'s State: " << (shield.collapsed ? "Disabled" : "Active") << '\n';
     if (shield.collapsed) {
@@ -30,10 +25,9 @@ void showShieldStatus(const PlanetShield& shield) {
 
 void showDefenseStatus(const PlanetDefense& defense) {
     const std::string& d = defense.name;
-    platform::out() << d << "'s Status\n\n"
-                    << d << "'s Structural Integrity: " << percentOf(defense.integrity, defense.maxIntegrity)
-                    << "% (" << defense.integrity << " / " << defense.maxIntegrity << ")\n"
-                    << d << "'s Technology Level: " << defense.techLevel << '\n'
+    platform::out() << d << "'s Status\n\n";
+    printShare(d + "'s Structural Integrity: ", defense.integrity, defense.maxIntegrity);
+    platform::out() << d << "'s Technology Level: " << defense.techLevel << '\n'
                     << d << "'s State: " << defense.state << '\n';
 }
 
@@ -45,9 +39,8 @@ void showOwnStatus(const Planet& planet) {
                     << p << "'s EKS Rating: " << planet.EKS << '\n'
                     << p << "'s Size: " << planet.Planet_Size << '\n'
                     << p << " has " << planet.defenses.size() << " defensive structures\n"
-                    << p << " has " << planet.shields.size() << " planetary shields\n"
-                    << p << "'s Population: " << percentOf(current, maximum) << "% (" << current << " / "
-                    << maximum << ")\n";
+                    << p << " has " << planet.shields.size() << " planetary shields\n";
+    printShare(p + "'s Population: ", current, maximum);
 }
 
 }  // namespace

@@ -3,9 +3,6 @@
 // buys through the emporium's clone purchase.
 #pragma once
 
-inline constexpr int kFirstCloneId = 201;
-inline constexpr int kLastCloneId = 203;
-
 // Prints the facility's texts and its clones; returns the clone id chosen (201 to 203), or 0 for
 // none: "204) Return to station menu" quietly, any other number after message 5.
 int chooseCloneToBuy();

@@ -4,6 +4,7 @@
 
 #include "data/game_data.h"
 #include "model/globals.h"
+#include "model/list_entries.h"
 #include "platform/console.h"
 #include "shell/menu.h"
 #include "station/station_menus.h"
@@ -54,13 +55,6 @@ void printListedItems(const std::vector<StoredItem>& entries) {
     }
 }
 
-const StoredItem* entryAtNumber(const std::vector<StoredItem>& entries, int number) {
-    if (number < 1 || static_cast<std::size_t>(number) > entries.size()) {
-        return nullptr;
-    }
-    return &entries[static_cast<std::size_t>(number) - 1];
-}
-
 int chooseListedItem(const std::vector<StoredItem>& entries, MenuState& state) {
     printChooserHeading();
     printListedItems(entries);
@@ -70,7 +64,7 @@ int chooseListedItem(const std::vector<StoredItem>& entries, MenuState& state) {
         if (number == 0) {
             return -1;
         }
-        const StoredItem* entry = number ? entryAtNumber(entries, *number) : nullptr;
+        const StoredItem* entry = number ? entryNumbered(entries, *number) : nullptr;
         if (entry && entry->isShip) {
             platform::out() << "You have chosen a stored ship.  Please choose a non-ship item." << '\n';
             continue;

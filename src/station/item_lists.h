@@ -22,9 +22,6 @@ std::string itemName(int id, const std::string& type);
 // name get no line and keep their numbers.
 void printListedItems(const std::vector<StoredItem>& entries);
 
-// The entry at 1-based position `number`, or nullptr when the number names no entry.
-const StoredItem* entryAtNumber(const std::vector<StoredItem>& entries, int number);
-
 // The item chooser of the storage screens over a cargo hold or a storage: the chooser's heading,
 // the listed entries and the number typed, as a 0-based position. 0 cancels (-1) quietly; an
 // entry holding a ship is refused with a line of its own and the number asked again; any number

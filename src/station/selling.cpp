@@ -9,6 +9,7 @@
 #include "data/message_catalogue.h"
 #include "model/game_world.h"
 #include "model/globals.h"
+#include "model/list_entries.h"
 #include "platform/console.h"
 #include "shell/menu.h"
 #include "station/item_lists.h"
@@ -64,7 +65,7 @@ int chooseFromSaleList(const std::vector<StoredItem>& entries, const SaleList& l
         if (number == 0) {
             break;
         }
-        const StoredItem* entry = number ? entryAtNumber(entries, *number) : nullptr;
+        const StoredItem* entry = number ? entryNumbered(entries, *number) : nullptr;
         if (entry && list.sells(*entry)) {
             position = *number - 1;
             break;
@@ -253,7 +254,7 @@ void GameWorld::completeSale(Station& station, bool fromCargo, bool fromStation,
     const std::vector<StoredItem>* entries = fromCargo     ? &g_player.cargoHold
                                              : fromStation ? &station.storage
                                                            : nullptr;
-    const StoredItem* entry = entries ? entryAtNumber(*entries, position + 1) : nullptr;
+    const StoredItem* entry = entries ? entryNumbered(*entries, position + 1) : nullptr;
     if (!entry) {
         return;
     }

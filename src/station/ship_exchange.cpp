@@ -8,6 +8,7 @@
 #include "data/message_catalogue.h"
 #include "model/character.h"
 #include "model/hardpoint_lists.h"
+#include "model/list_entries.h"
 #include "platform/console.h"
 #include "shell/menu.h"
 #include "station/item_lists.h"
@@ -110,7 +111,7 @@ int chooseShipEntry(const std::vector<StoredItem>& entries, std::string_view hea
         if (number == 0) {
             return -1;
         }
-        const StoredItem* entry = number ? entryAtNumber(entries, *number) : nullptr;
+        const StoredItem* entry = number ? entryNumbered(entries, *number) : nullptr;
         if (entry == nullptr) {
             printInvalidOption();
             return -1;
