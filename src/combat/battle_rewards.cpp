@@ -117,7 +117,9 @@ void payOut(Player& player, bool withKills) {
 }
 
 void printRewardLine(std::string_view label, int current, int added, std::uint32_t pauseMs) {
-    platform::out() << label << current << " -> " << current + added << "(+" << added << ")\n";
+    // The new value is the one the payment gives, which stops at the int limit.
+    platform::out() << label << current << " -> " << sumWithinLimits(current, added) << "(+" << added
+                    << ")\n";
     platform::sleepMs(pauseMs);
 }
 

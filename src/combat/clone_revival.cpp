@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <ostream>
 
+#include "model/adjust.h"
 #include "platform/console.h"
 
 namespace {
@@ -51,7 +52,7 @@ void GameWorld::reviveWithClone(Player& player, int stationIndex, int storageInd
         return;
     }
     // The experience at which the current level was reached.
-    revivalLevelThreshold = experienceForLevel(player.CEXPLvl - 1);
+    revivalLevelThreshold = experienceForLevel(differenceWithinLimits(player.CEXPLvl, 1));
     const int penalty = static_cast<int>(player.CEXP * kClonePenalty[grade - 1]);
     player.adjustCEXP(penalty, "sub");
     // At level 1 there is no level below to fall back to.

@@ -119,7 +119,7 @@ void Player::adjustTKills(int amount, std::string_view mode) {
 void Player::adjustCEXP(int amount, std::string_view mode) {
     applyAdjustment(CEXP, amount, mode);
     if (CEXP >= CEXPTNL) {
-        ++CEXPLvl;
+        CEXPLvl = sumWithinLimits(CEXPLvl, 1);
         CEXPTNL = experienceForLevel(CEXPLvl);
     }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 #include <cstdint>
 #include <numeric>
 #include <string>
@@ -221,6 +222,23 @@ TEST_F(PlanetRewardsTest, APlanetPaysItsPlunderAndTheRewardsOfItsDestroyedDefens
     EXPECT_EQ(player.CEXP, 100);
     EXPECT_EQ(console().find("Kills"), std::string::npos);
     EXPECT_EQ(battleState().rewardTotals.experience, 0);
+}
+
+TEST_F(PlanetRewardsTest, AmountsNearTheIntLimitStopThereOnTheScreenAndInThePlayersHold) {
+    battleState().planetPopulatedAtStart = true;
+    player.Xarn = INT_MAX - 5;
+    player.CEXP = INT_MAX - 50;
+    player.CEXPLvl = INT_MAX;
+    player.CEXPTNL = 0;
+    platform::scriptRolls({0, 0, 0, 0, 0, 0, 0, 0, 0});  // 9 of every resource
+    grantPlanetBattleRewards(player, planet);
+    EXPECT_EQ(player.Xarn, INT_MAX);
+    EXPECT_EQ(player.Rubies, 9);
+    EXPECT_EQ(player.CEXP, INT_MAX);
+    EXPECT_EQ(player.CEXPLvl, INT_MAX) << "no level above the last one";
+    const std::string text = console();
+    EXPECT_NE(text.find("Xarn: 2147483642 -> 2147483647(+9)\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Combat EXP: 2147483597 -> 2147483647(+100)\n"), std::string::npos) << text;
 }
 
 TEST_F(PlanetRewardsTest, APlanetThatHadNoPeopleOrABattleThatEarnedNothingAddsNothing) {

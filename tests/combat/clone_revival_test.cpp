@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -72,6 +73,7 @@ TEST_F(CloneRevivalTest, ARevivalCostsExperienceByGradeAndMayCostALevel) {
         {1, 5, 18405, 23000, 4, 16197, 18399, 18399},
         {0, 2, 5000, 9199, 2, 5000, 9199, 0},  // no grade the revival knows: the clone is used, nothing more
         {4, 2, 5000, 9199, 2, 5000, 9199, 0},
+        {1, INT_MIN, 1000, 4599, INT_MIN, 880, 4599, INT_MIN},  // a save's level at the int limit
     };
     for (const Case& c : cases) {
         world.stations[0].storage.clear();

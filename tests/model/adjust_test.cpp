@@ -1,12 +1,17 @@
-// The add/sub/set rule as the ship and stored-item adjusters apply it.
+// The add/sub/set rule as the ship, stored-item and player adjusters apply it, and the limits of
+// the integer types that additions and subtractions stop at.
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
+#include <climits>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "model/adjust.h"
+#include "model/character.h"
 #include "model/ship.h"
 #include "model/stored_item.h"
 
@@ -94,6 +99,52 @@ TEST(AdjustModeRule, NothingIsClamped) {
     ship.SPoints = 0.0f;
     ship.adjustSPoints(80.0f, "add");
     EXPECT_EQ(ship.SPoints, 80.0f) << "a current value may pass its maximum";
+}
+
+// A figure near the limit of its integer type (from a save file, or a long game) stays at that
+// limit whatever is added or taken; floating-point figures keep their own arithmetic.
+TEST(AdjustModeRule, AnIntegerStopsAtTheLimitsOfItsType) {
+    struct Case {
+        int start;
+        int amount;
+        const char* mode;
+        int expected;
+    };
+    for (const Case& c : {
+             Case{INT_MAX - 5, 10, "add", INT_MAX},
+             Case{INT_MAX - 5, 5, "add", INT_MAX},
+             Case{INT_MAX - 5, 4, "add", INT_MAX - 1},
+             Case{INT_MAX, INT_MAX, "add", INT_MAX},
+             Case{INT_MAX, INT_MIN, "add", -1},
+             Case{INT_MIN + 5, -10, "add", INT_MIN},
+             Case{INT_MIN, INT_MIN, "add", INT_MIN},
+             Case{INT_MIN + 5, 10, "sub", INT_MIN},
+             Case{INT_MIN + 5, 5, "sub", INT_MIN},
+             Case{INT_MIN, -1, "sub", INT_MIN + 1},
+             Case{INT_MAX - 5, -10, "sub", INT_MAX},
+             Case{-1, INT_MIN, "sub", INT_MAX},
+             Case{0, INT_MIN, "sub", INT_MAX},
+             Case{INT_MAX, INT_MAX, "sub", 0},
+             Case{INT_MIN, INT_MAX, "sub", INT_MIN},
+             Case{INT_MAX, INT_MIN, "set", INT_MIN},
+         }) {
+        Player player;
+        player.Xarn = c.start;
+        player.adjustXarn(c.amount, c.mode);
+        EXPECT_EQ(player.Xarn, c.expected) << c.start << " " << c.mode << " " << c.amount;
+    }
+
+    long long population = LLONG_MAX - 1;
+    applyAdjustment(population, 5LL, "add");
+    EXPECT_EQ(population, LLONG_MAX);
+    applyAdjustment(population, LLONG_MIN, "add");
+    EXPECT_EQ(population, -1);
+    applyAdjustment(population, LLONG_MAX, "sub");
+    EXPECT_EQ(population, LLONG_MIN);
+
+    float points = FLT_MAX;
+    applyAdjustment(points, FLT_MAX, "add");
+    EXPECT_EQ(points, std::numeric_limits<float>::infinity()) << "a float is not held at its largest value";
 }
 
 TEST(AdjustModeRule, TellsWhetherTheModeWasKnown) {

@@ -1,5 +1,6 @@
 // Prices at a station and what sales pay: the multiplier in single precision, the equipment tax,
-// the quarter a sale pays, figures that would not fit in 32 bits, and paying at exact equality.
+// the quarter a sale pays, figures that would not fit in 32 bits, paying at exact equality, and
+// holdings that stop at the int limits.
 
 #include <gtest/gtest.h>
 
@@ -91,6 +92,23 @@ TEST_F(PricesTest, HoldingExactlyThePriceIsEnoughAndEveryResourceMovesByItsOwnAm
     EXPECT_EQ(g_player.Xarn, 150);
     EXPECT_EQ(g_player.Lithium, 30);
     EXPECT_EQ(g_player.Platinum, 0);
+}
+
+TEST_F(PricesTest, APaymentOrAChargeStopsAtTheIntLimits) {
+    setEveryResource(0);
+    g_player.Xarn = 2147483642;
+    g_player.Lithium = INT_MIN + 3;
+    ResourceAmounts amounts{};
+    amounts[kXarn] = 10;
+    amounts[kLithium] = 10;
+    payOut(g_player, amounts);
+    EXPECT_EQ(g_player.Xarn, INT_MAX);
+    EXPECT_EQ(g_player.Lithium, INT_MIN + 13);
+
+    charge(g_player, amounts);
+    charge(g_player, amounts);
+    EXPECT_EQ(g_player.Xarn, INT_MAX - 20);
+    EXPECT_EQ(g_player.Lithium, INT_MIN);
 }
 
 }  // namespace
