@@ -226,6 +226,9 @@ class Database {
     int position = 0;        // the column (single-row readers) or the row (all-rows readers)
     int columnPosition = 0;  // the column of an all-rows reader
     int stepResult = 0;      // the engine's result of the last step
+    // Whether the next single-row reader reports a query that finds no row ("SQL Code 8"); cleared
+    // for one query of a row the data file may rightly lack.
+    bool reportsMissingRow = true;
 
     std::string tableName;  // what the next select query reads
 

@@ -37,6 +37,15 @@ int leadingNumber(const std::string& text) {
 // --- Queries ---
 
 void GameData::queryTable(int id, std::string_view table, std::string_view mode) {
+    runQuery(id, table, mode, true);
+}
+
+bool GameData::queryRowIfPresent(int id, std::string_view table) {
+    runQuery(id, table, kSelectFromMode, false);
+    return foundRow();
+}
+
+void GameData::runQuery(int id, std::string_view table, std::string_view mode, bool missingRowReported) {
     Database& db = dataAccessDatabase();
     // Saving and loading hold the save file on this same connection: opening the data file now
     // would silently end the save's connection, so the query is refused and reads nothing.
@@ -54,7 +63,9 @@ void GameData::queryTable(int id, std::string_view table, std::string_view mode)
     rowsRead = 0;
     const auto read = [&](auto reader, auto copy, auto& list) {
         if (!refused) {
+            db.reportsMissingRow = missingRowReported;
             rowsRead = reader(errorFlag);
+            db.reportsMissingRow = true;
             copy(list);
         }
     };

@@ -29,6 +29,11 @@ class GameData {
     // key's list is left as a query that found no row leaves it, and the save stays open.
     void queryTable(int id, std::string_view table, std::string_view mode);
 
+    // The same select query for a row the data file may rightly lack (the emporium lists its
+    // modules by the weapons' ids, and most have no equipment of their own): a table without the
+    // row is an answer, not a failure, and nothing is logged for it. Returns whether the row was read.
+    bool queryRowIfPresent(int id, std::string_view table);
+
     // Whether the last query read a row. "Mission_Data" and "Msg_Data" always leave an entry in
     // their list, so this is the way to tell a missing row there.
     bool foundRow() const { return rowsRead > 0; }
@@ -154,6 +159,8 @@ class GameData {
     SaveRows saveRows;
 
   private:
+    void runQuery(int id, std::string_view table, std::string_view mode, bool missingRowReported);
+
     // The column's text of the first mission, with "Null" shown as "No Information".
     std::string missionTextOrNoInformation(std::string MissionDataRow::*column);
 };

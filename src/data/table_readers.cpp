@@ -210,7 +210,7 @@ int readFirstRow(const std::array<ColumnField<Row>, N>& columns, const ReaderLin
                 }
             }
             rowsRead = 1;
-        } else if (rowStep == RowStep::NoRow) {
+        } else if (rowStep == RowStep::NoRow && db.reportsMissingRow) {
             db.reportError(errorFlag, SqlCode::NoRow, lines.noRow, "No row queried");
         }
     }
@@ -238,7 +238,7 @@ int readFirstText(const TextTableLines& lines, bool isMessageCatalogue, std::vec
                 }
             }
             rowsRead = 1;
-        } else if (rowStep == RowStep::NoRow) {
+        } else if (rowStep == RowStep::NoRow && db.reportsMissingRow) {
             if (isMessageCatalogue) {
                 db.reportEngineError(errorFlag, SqlCode::NoRow, lines.other.noRow);
             } else {

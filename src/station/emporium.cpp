@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "data/game_data.h"
 #include "data/message_catalogue.h"
 #include "model/game_world.h"
 #include "model/globals.h"
@@ -78,6 +79,12 @@ void offerSelectedItem(GameWorld& world, Station& station) {
     }
 }
 
+// A module is the equipment row of the id the weapon catalogue gave, and most of those ids have
+// none: that module is simply not in stock, which is no fault of the data file.
+bool isModuleStocked(int itemId) {
+    return worldGameData().queryRowIfPresent(itemId, "Equipment_Data");
+}
+
 void printNoWeaponsOfThisType() {
     platform::out() << kNoWeaponsOfThisType << '\n';
 }
@@ -104,10 +111,15 @@ void runWeaponClassPath(GameWorld& world, Station& station, bool modules) {
                 world.selectedItemId = world.serviceChoice == kLasers  ? chooseLaserFromCatalogue(filter)
                                        : world.serviceChoice == kBombs ? chooseBombFromCatalogue(filter)
                                                                        : chooseMissileFromCatalogue(filter);
-                if (world.selectedItemId != 0) {
-                    world.itemSubCategory = !modules                         ? world.getWeaponKeyword()
-                                            : world.serviceChoice == kLasers ? "Item"
-                                                                             : "PEquip";
+                if (world.selectedItemId == 0) {
+                    break;
+                }
+                world.itemSubCategory = !modules                         ? world.getWeaponKeyword()
+                                        : world.serviceChoice == kLasers ? "Item"
+                                                                         : "PEquip";
+                if (modules && !isModuleStocked(world.selectedItemId)) {
+                    platform::out() << kNoItemsOfThisType << '\n';
+                } else {
                     offerSelectedItem(world, station);
                 }
                 break;

@@ -106,6 +106,25 @@ TEST_F(QueryTest, ASecondQueryReplacesTheListAndAnUnknownKeyLeavesEveryListAsItW
     EXPECT_EQ(logText(), "");
 }
 
+// A row the file may rightly lack is an answer, not a fault: only that query keeps it out of the
+// log, and a table that cannot be read is reported all the same.
+TEST_F(QueryTest, ARowLookedUpIfPresentIsReadOrMissingWithoutAReport) {
+    GameData data;
+    EXPECT_TRUE(data.queryRowIfPresent(12, "Ship_Data"));
+    EXPECT_EQ(data.getShipName(), "Hornet");
+    EXPECT_FALSE(data.queryRowIfPresent(44, "Ship_Data"));
+    EXPECT_TRUE(data.shipDataRows.empty());
+    EXPECT_FALSE(data.queryRowIfPresent(44, "Mission_Data"));
+    EXPECT_EQ(console(), "") << "no report, so not its line either";
+    EXPECT_FALSE(logWritten());
+
+    data.queryTable(44, "Ship_Data", "select from");
+    EXPECT_FALSE(data.queryRowIfPresent(1, "Equipment_Data"));
+    EXPECT_EQ(loggedReports(),
+              (std::vector<LoggedReport>{{"SQL Code 8", "No row queried", 242},
+                                         {"SQL Code 3", "no such table: Equipment_Data", 1512}}));
+}
+
 TEST_F(QueryTest, IdZeroReadsTheFirstRowOfTheTable) {
     GameData data;
     data.queryTable(0, "Ship_Data", "select from");

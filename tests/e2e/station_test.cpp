@@ -1,6 +1,6 @@
 // Docking at a station in the real binary: a new game travels to the first station of the list,
-// uses the station's services and departs back to the game menu; and the same script cut short at
-// every line.
+// uses the station's services and departs back to the game menu; asks the emporium for modules it
+// does not stock; and the first script cut short at every line.
 
 #include <gtest/gtest.h>
 
@@ -60,6 +60,28 @@ TEST_F(GameFolder, ATripToAStationDocksThereAndTheDepartureReturnsToTheGameMenu)
     EXPECT_TRUE(run.output.ends_with(gameMenu));
     EXPECT_EQ(run.output.find(catalogueMessage(5)), std::string::npos)
         << "no answer of the script is invalid";
+}
+
+// The modules menu lists the weapons' ids, and most of them have no equipment of their own; on the
+// shipped data file such a module is simply not in stock, which is no fault for the log.
+TEST_F(GameFolder, ModulesWithoutEquipmentOfTheirIdAreNotInStockAndLeaveNoLog) {
+    const std::vector<std::string> lines = {
+        "1",  "Zed", "2", "3", "33", "104",  // new game: an Osprey, a frigate
+        "2",  "1",   "y",                    // travel to the first station of the list, and dock
+        "2",  "1",   "3", "6", "y",          // the emporium: buy modules for motherships, past the warning
+        "1",  "27",                          // lasers: the last mothership laser
+        "6",  "3",   "9", "y",               // back to the market menu; modules for mining barges
+        "1",  "5",                           // lasers: an id the barge list does not take falls back to 902
+        "6",  "4",                           // back to the market menu, back to the station menu
+        "12", "8",                           // depart, quit
+    };
+    const GameRun run = playToItsEnd(scriptUpTo(lines, lines.size()), folder);
+    EXPECT_FALSE(fs::exists(folder / "HB_Log.txt")) << run.output;
+
+    const std::string notInStock = "We currently do not have any items of this type.\n" + catalogueMessage(1);
+    EXPECT_TRUE(appearInOrder(run.output, {"27) ", "> \n\n" + notInStock, "Mining Lasers:\n\n902) ",
+                                           "> \n\n" + catalogueMessage(5) + "\n" + notInStock}));
+    EXPECT_EQ(run.output.find("\n0\n"), std::string::npos) << "a report's line is not shown";
 }
 
 // The input ends after `lines` lines of the script, wherever that leaves the game.

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "model/game_world.h"
 #include "model/globals.h"
@@ -12,6 +13,7 @@
 #include "station/emporium_catalogues.h"
 #include "station/item_card.h"
 #include "station_fixture.h"
+#include "support/logged_reports.h"
 
 namespace {
 
@@ -229,6 +231,42 @@ TEST_F(ItemCardTest, AnItemWithoutADataRowIsNotSold) {
         EXPECT_TRUE(takeConsole().ends_with("We currently do not have any items of this type.\n"))
             << category << id;
     }
+    // The card is asked only for rows the data file should hold: their absence is a fault.
+    const std::vector<LoggedReport> reports = loggedReports();
+    ASSERT_EQ(reports.size(), 3u);
+    for (const LoggedReport& report : reports) {
+        EXPECT_EQ(report.code, "SQL Code 8");
+    }
+}
+
+// The modules share the weapons' ids and most of those have no equipment row, which the data file
+// is right not to have: such a module is not in stock, and that is no fault worth a log entry.
+TEST_F(EmporiumTest, AModuleWithoutEquipmentOfItsIdIsNotInStockAndNothingIsLogged) {
+    Station& station = addKnownStation("Vega Alpha");
+    g_player.setClass("Titan");
+    setEveryResource(100000);
+    const std::string notInStock = "\nWe currently do not have any items of this type.\n" + message(1);
+    struct Case {
+        const char* what;
+        std::string typed;  // after "3) Modules": the class filter, the weapon class, the id
+    };
+    for (const Case& c :
+         {Case{"a Mothership laser", "6\n1\n27\n"}, Case{"a Battleship bomb", "6\n3\n119\n"},
+          Case{"the basic mining laser", "1\n1\n901\n"}, Case{"the barge's fallback", "9\n1\n5\n"}}) {
+        setInput("3\n" + c.typed + "6\n4\n");
+        g_world.runEmporiumBuyMenu(station);
+        const std::string printed = takeConsole();
+        EXPECT_NE(printed.find(notInStock), std::string::npos) << c.what << printed;
+        EXPECT_EQ(printed.find("\n0\n"), std::string::npos) << c.what << ": no report's line";
+    }
+    EXPECT_FALSE(logWritten());
+
+    // An id the equipment table holds shows its card.
+    setInput("3\n6\n1\n5\n2\n6\n4\n");
+    g_world.runEmporiumBuyMenu(station);
+    EXPECT_NE(takeConsole().find("Do you want to purchase this item?\n"), std::string::npos);
+    EXPECT_TRUE(station.storage.empty());
+    EXPECT_FALSE(logWritten());
 }
 
 }  // namespace
