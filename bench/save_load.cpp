@@ -14,6 +14,7 @@
 #include "data/game_data.h"
 #include "data/save_schema.h"
 #include "data_directory.h"
+#include "data_file_opens.h"
 #include "dropped_console.h"
 #include "game/game_loop.h"
 #include "game/new_game.h"
@@ -103,34 +104,36 @@ void BM_SaveLateGame(benchmark::State& state) {
 }
 
 void BM_LoadLateGame(benchmark::State& state) {
+    countDataFileOpens();
     DataDirectory directory;
     buildLateGame();
     DroppedConsole console;
     saveCurrentGame(g_world, g_player, worldGameData());
     const double rows = static_cast<double>(rowsIn(lateGameRows()));
+    long staticQueries = 0;
     for (auto _ : state) {
         state.PauseTiming();
         GameWorld world;
         Player player;
         GameData data;
+        const long opensBefore = dataFileOpens();
         state.ResumeTiming();
         if (loadSavedGame(world, player, data) != LoadResult::Complete) {
             state.SkipWithError("the load had problems");
             break;
         }
         state.PauseTiming();
+        staticQueries += dataFileOpens() - opensBefore;
         // The records go out of scope outside the timing.
         world = GameWorld();
         player = Player();
         state.ResumeTiming();
     }
     state.counters["rows"] = rows;
-    // Each of these rows loads its weapon or equipment from the data file, one query (and one
-    // open of the file) apiece.
-    const SaveRows saved = lateGameRows();
+    // Every query of the data file the load makes (each weapon, defense and shield it restores, the
+    // unit size of each kind of stored item), one open of the file apiece.
     state.counters["staticQueries"] =
-        static_cast<double>(saved.pShipWHPVectRows.size() + saved.planetaryDefensesRows.size() +
-                            saved.planetaryShieldsRows.size());
+        benchmark::Counter(static_cast<double>(staticQueries), benchmark::Counter::kAvgIterations);
     if (directory.logWritten()) {
         state.SkipWithError("HB_Log.txt was written");
     }

@@ -1,18 +1,15 @@
 // What a new game costs from the commander's picks to the last asteroid: the new-game dialogue,
 // the planet names, and every planet with its defenses, shields and belts, on the built data
-// file. Each static query opens and closes the data database, so the benchmark also counts those
-// opens: a file system wrapper under SQLite sees every one.
+// file, with the number of static queries it makes (the opens of the data database).
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <cstddef>
 #include <sstream>
 #include <string>
-#include <string_view>
 
-#include "data/database.h"
 #include "data_directory.h"
+#include "data_file_opens.h"
 #include "game/game_loop.h"
 #include "game/new_game.h"
 #include "model/globals.h"
@@ -22,32 +19,8 @@
 
 namespace {
 
-// --- Counting the opens of the data database ---
-sqlite3_vfs* systemVfs = nullptr;
-sqlite3_vfs countingVfs;
-long dataDatabaseOpens = 0;
-
-int openCounted(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
-    if ((flags & SQLITE_OPEN_MAIN_DB) != 0 && name != nullptr &&
-        std::string_view(name).ends_with(kDataDatabasePath)) {
-        ++dataDatabaseOpens;
-    }
-    return systemVfs->xOpen(systemVfs, name, file, flags, outFlags);
-}
-
-void installCountingVfs() {
-    if (systemVfs != nullptr) {
-        return;
-    }
-    systemVfs = sqlite3_vfs_find(nullptr);
-    countingVfs = *systemVfs;
-    countingVfs.zName = "hb-counting";
-    countingVfs.xOpen = openCounted;
-    sqlite3_vfs_register(&countingVfs, 1);
-}
-
 void BM_NewGameUniverse(benchmark::State& state) {
-    installCountingVfs();
+    countDataFileOpens();
     DataDirectory directory;
     std::size_t planets = 0;
     std::size_t belts = 0;
@@ -60,18 +33,18 @@ void BM_NewGameUniverse(benchmark::State& state) {
         std::ostringstream screen;
         platform::useStreams(input, screen);
         platform::srand(20140513);
-        const long opensBefore = dataDatabaseOpens;
+        const long opensBefore = dataFileOpens();
         state.ResumeTiming();
 
         startNewGame();
         state.PauseTiming();
-        dialogueOpens += dataDatabaseOpens - opensBefore;
+        dialogueOpens += dataFileOpens() - opensBefore;
         state.ResumeTiming();
         g_world.loadPlanetNames();
         g_world.generatePlanets();
 
         state.PauseTiming();
-        opens += dataDatabaseOpens - opensBefore;
+        opens += dataFileOpens() - opensBefore;
         planets = g_world.planets.size();
         belts = 0;
         for (const Planet& planet : g_world.planets) {
