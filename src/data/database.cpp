@@ -210,20 +210,30 @@ void Database::deleteAllRows(ErrorFlag& errorFlag, std::string_view table) {
 
 int Database::countRows(ErrorFlag& errorFlag, std::string_view table) {
     auxQuery = "Select Count(*) From " + std::string(table);
-    if (auxStatement.prepare(connection.get(), auxQuery) != SQLITE_OK) {
+    lastCountFailure_ = CountFailure::None;
+    const int prepared = auxStatement.prepare(connection.get(), auxQuery);
+    if (prepared != SQLITE_OK) {
+        lastCountFailure_ = prepared == SQLITE_ERROR ? CountFailure::NoSuchTable : CountFailure::Unreadable;
         reportEngineError(errorFlag, SqlCode::StatementFailed, error_line::kCountRowsPrepare);
+        // Finalizing a statement that was never prepared succeeds, which must not hide the failure.
         finalizeStatement(auxStatement, errorFlag);
+        errorFlag = 1;
         return 0;
     }
     stepResult = sqlite3_step(auxStatement.get());
     if (stepResult != SQLITE_ROW) {
+        lastCountFailure_ = CountFailure::Unreadable;
         logError(SqlCode::NoCountRow, error_line::kCountRowsNoRow, "No row(s) returned, check for problems");
         finalizeStatement(auxStatement, errorFlag);
+        errorFlag = 1;
         return 0;
     }
     errorFlag = 0;
     const int count = sqlite3_column_int(auxStatement.get(), 0);
     finalizeStatement(auxStatement, errorFlag);
+    if (errorFlag == 1) {
+        lastCountFailure_ = CountFailure::Unreadable;
+    }
     return count;
 }
 
