@@ -303,17 +303,23 @@ float Database::readRealColumn(int column) const {
     return static_cast<float>(sqlite3_column_double(selectStatement.get(), column));
 }
 
-void Database::readTextColumn(int column, std::string& field, ErrorFlag& errorFlag, int nullTextLine) {
+bool Database::readTextColumn(int column, std::string& field, ErrorFlag& errorFlag, int nullTextLine) {
     const unsigned char* text = nullptr;
     if (column >= 0 && column < columnCount) {
         text = sqlite3_column_text(selectStatement.get(), column);
     }
     if (text == nullptr) {
         reportError(errorFlag, SqlCode::NullText, nullTextLine, "Data returned equals NULL");
-        return;
+        return false;
     }
     field = reinterpret_cast<const char*>(text);
     errorFlag = 0;
+    return true;
+}
+
+bool Database::isNullColumn(int column) const {
+    return column < 0 || column >= columnCount ||
+           sqlite3_column_type(selectStatement.get(), column) == SQLITE_NULL;
 }
 
 // --- The three instances ---

@@ -202,8 +202,10 @@ class Database {
     std::int64_t readInt64Column(int column) const;
     float readRealColumn(int column) const;  // the engine's double narrowed to float
     // Present: the field takes the text and the flag 0. Absent (NULL): the field stays as it was
-    // and "SQL Code 6" is reported at `nullTextLine`.
-    void readTextColumn(int column, std::string& field, ErrorFlag& errorFlag, int nullTextLine);
+    // and "SQL Code 6" is reported at `nullTextLine`. True when the text was present.
+    bool readTextColumn(int column, std::string& field, ErrorFlag& errorFlag, int nullTextLine);
+    // Whether the column of the current row holds NULL (a column past `columnCount` holds nothing).
+    bool isNullColumn(int column) const;
 
     // The open file and the two statements: the readers' select and the count's or delete's.
     Connection connection;
