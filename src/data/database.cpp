@@ -210,20 +210,30 @@ void Database::deleteAllRows(ErrorFlag& errorFlag, std::string_view table) {
 
 int Database::countRows(ErrorFlag& errorFlag, std::string_view table) {
     auxQuery = "Select Count(*) From " + std::string(table);
-    if (auxStatement.prepare(connection.get(), auxQuery) != SQLITE_OK) {
+    lastCountFailure_ = CountFailure::None;
+    const int prepared = auxStatement.prepare(connection.get(), auxQuery);
+    if (prepared != SQLITE_OK) {
+        lastCountFailure_ = prepared == SQLITE_ERROR ? CountFailure::NoSuchTable : CountFailure::Unreadable;
         reportEngineError(errorFlag, SqlCode::StatementFailed, error_line::kCountRowsPrepare);
+        // Finalizing a statement that was never prepared succeeds, which must not hide the failure.
         finalizeStatement(auxStatement, errorFlag);
+        errorFlag = 1;
         return 0;
     }
     stepResult = sqlite3_step(auxStatement.get());
     if (stepResult != SQLITE_ROW) {
+        lastCountFailure_ = CountFailure::Unreadable;
         logError(SqlCode::NoCountRow, error_line::kCountRowsNoRow, "No row(s) returned, check for problems");
         finalizeStatement(auxStatement, errorFlag);
+        errorFlag = 1;
         return 0;
     }
     errorFlag = 0;
     const int count = sqlite3_column_int(auxStatement.get(), 0);
     finalizeStatement(auxStatement, errorFlag);
+    if (errorFlag == 1) {
+        lastCountFailure_ = CountFailure::Unreadable;
+    }
     return count;
 }
 
@@ -293,17 +303,23 @@ float Database::readRealColumn(int column) const {
     return static_cast<float>(sqlite3_column_double(selectStatement.get(), column));
 }
 
-void Database::readTextColumn(int column, std::string& field, ErrorFlag& errorFlag, int nullTextLine) {
+bool Database::readTextColumn(int column, std::string& field, ErrorFlag& errorFlag, int nullTextLine) {
     const unsigned char* text = nullptr;
     if (column >= 0 && column < columnCount) {
         text = sqlite3_column_text(selectStatement.get(), column);
     }
     if (text == nullptr) {
         reportError(errorFlag, SqlCode::NullText, nullTextLine, "Data returned equals NULL");
-        return;
+        return false;
     }
     field = reinterpret_cast<const char*>(text);
     errorFlag = 0;
+    return true;
+}
+
+bool Database::isNullColumn(int column) const {
+    return column < 0 || column >= columnCount ||
+           sqlite3_column_type(selectStatement.get(), column) == SQLITE_NULL;
 }
 
 // --- The three instances ---

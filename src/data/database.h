@@ -129,6 +129,12 @@ class Statement {
 // What a step of a statement gave: a row to read, the end of the statement, or an engine error.
 enum class StepResult { Row, Done, Failed };
 
+// Why the last row count failed, by the engine's result: the file holds no such table (the
+// statement could not be prepared for a plain error: a file the open has just made, an empty file,
+// a database of other tables), or the file is there but cannot be read (not a database, damaged,
+// held by another program, an input or output fault, no access).
+enum class CountFailure { None, NoSuchTable, Unreadable };
+
 class Database {
   public:
     // --- Connection operations ---
@@ -172,7 +178,10 @@ class Database {
     // must never pass a negative id.
     void buildSelectQuery(int id, std::string_view mode);
     void deleteAllRows(ErrorFlag& errorFlag, std::string_view table);
+    // The rows of the table (0 when it cannot be counted). The flag keeps the first failure of
+    // the count, and `lastCountFailure` tells what kind it was.
     int countRows(ErrorFlag& errorFlag, std::string_view table);
+    CountFailure lastCountFailure() const { return lastCountFailure_; }
     void finalizeStatement(Statement& statement, ErrorFlag& errorFlag);
 
     // --- Error reports ---
@@ -193,8 +202,10 @@ class Database {
     std::int64_t readInt64Column(int column) const;
     float readRealColumn(int column) const;  // the engine's double narrowed to float
     // Present: the field takes the text and the flag 0. Absent (NULL): the field stays as it was
-    // and "SQL Code 6" is reported at `nullTextLine`.
-    void readTextColumn(int column, std::string& field, ErrorFlag& errorFlag, int nullTextLine);
+    // and "SQL Code 6" is reported at `nullTextLine`. True when the text was present.
+    bool readTextColumn(int column, std::string& field, ErrorFlag& errorFlag, int nullTextLine);
+    // Whether the column of the current row holds NULL (a column past `columnCount` holds nothing).
+    bool isNullColumn(int column) const;
 
     // The open file and the two statements: the readers' select and the count's or delete's.
     Connection connection;
@@ -246,6 +257,7 @@ class Database {
     void openFile(const char* path, HeldFile file, int failureLine, ErrorFlag& errorFlag);
 
     HeldFile heldFile_ = HeldFile::None;
+    CountFailure lastCountFailure_ = CountFailure::None;
 };
 
 // One transaction on a database's connection, begun when the object is made ("BEGIN IMMEDIATE",

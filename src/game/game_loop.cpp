@@ -55,8 +55,11 @@ bool continueSavedGame() {
         announceAndReturnToTitle(kSaveUnreadableMessage);
         return false;
     }
+    // A file without the table (one the open has just made, an empty one, a database of other
+    // tables) holds no saved game; a save that is there but cannot be read must not be taken for
+    // none, or the player starts afresh over it.
     const int savedPlayers = database.countRows(errorFlag, "Player_Data");
-    if (errorFlag == 1) {
+    if (errorFlag == 1 && database.lastCountFailure() != CountFailure::NoSuchTable) {
         announceAndReturnToTitle(kSaveUnreadableMessage);
         database.closeDatabase(errorFlag);
         return false;

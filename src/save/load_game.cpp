@@ -1,5 +1,6 @@
 #include "save/load_game.h"
 
+#include <cstddef>
 #include <map>
 #include <ostream>
 #include <string>
@@ -21,7 +22,7 @@ enum class RowOutcome {
     Applied,         // with its progress dot
     AppliedQuietly,  // a stored ship: no dot
     Renumbered,      // applied with its dot, but its ID was not its position: a problem
-    Skipped,         // it names a position that does not exist: a problem
+    Skipped,         // it names a position that does not exist, or holds a value it cannot: a problem
 };
 
 // The record just appended, whose ID must be its 1-based position: renumbered when it is not.
@@ -80,10 +81,13 @@ class GameLoader {
     LoadResult run();
 
   private:
-    void loadSaveFlags();
-    // The first row of a table that must have one; nullptr, reported, when it has none.
+    // False when the flags cannot be read whole: without them the loader cannot know which
+    // tables the file holds.
+    bool loadSaveFlags();
+    // The first row of a table that must have a sound one; nullptr, reported, when it has none.
+    // `read` tells which of the later rows are unfit.
     template <class Row, std::size_t N>
-    const Row* loadFirstRow(const SaveTable<Row, N>& table);
+    const Row* loadFirstRow(const SaveTable<Row, N>& table, SaveTableRead& read);
     bool loadCommander();
     bool loadShipInUse();
     // False when the planets were due and could not be read.
@@ -105,13 +109,13 @@ class GameLoader {
     Player& player_;
     GameData& data_;
     Database& db_;
+    SaveTableRead shipRead_;  // which PShip_Data rows hold a value their field cannot take
 };
 
 LoadResult GameLoader::run() {
     data_.problemCount = 0;
     db_.openSaveDatabase(data_.errorFlag);
-    loadSaveFlags();
-    const bool playable = loadCommander() && loadShipInUse() && loadTaggedTables();
+    const bool playable = loadSaveFlags() && loadCommander() && loadShipInUse() && loadTaggedTables();
     db_.closeDatabase(data_.errorFlag);
     if (!playable) {
         world_ = GameWorld();
@@ -124,32 +128,36 @@ LoadResult GameLoader::run() {
     return data_.problemCount <= 0 ? LoadResult::Complete : LoadResult::WithProblems;
 }
 
-// Without its flags a save would load as a ship alone in an empty universe, so a missing or
-// empty Save_Flags table is a problem of its own.
-void GameLoader::loadSaveFlags() {
-    if (readSaveRows(kSaveFlagsTable, data_.errorFlag) != TableRead::Rows) {
+// Without its flags a save would load as a ship alone in an empty universe, which a save would
+// then write over the file.
+bool GameLoader::loadSaveFlags() {
+    const SaveTableRead read = readSaveRows(kSaveFlagsTable, data_.errorFlag);
+    if (read.outcome != TableRead::Rows || !read.unfitRows.empty()) {
         reportLoadSaveProblem(data_, kSaveFlagsTable.info.problemText);
-        return;
+        return false;
     }
     copySaveRows(kSaveFlagsTable, data_.saveRows.saveFlagsRows);
+    return true;
 }
 
 template <class Row, std::size_t N>
-const Row* GameLoader::loadFirstRow(const SaveTable<Row, N>& table) {
+const Row* GameLoader::loadFirstRow(const SaveTable<Row, N>& table, SaveTableRead& read) {
     std::vector<Row>& rows = data_.saveRows.*table.rows;
-    if (readSaveRows(table, data_.errorFlag) == TableRead::Rows) {
-        platform::out() << table.info.loadLabel;
+    read = readSaveRows(table, data_.errorFlag);
+    if (read.outcome == TableRead::Rows) {
         copySaveRows(table, rows);
     }
-    if (rows.empty()) {
+    if (rows.empty() || !read.fits(0)) {
         reportLoadSaveProblem(data_, table.info.problemText);
         return nullptr;
     }
+    platform::out() << table.info.loadLabel;
     return &rows.front();
 }
 
 bool GameLoader::loadCommander() {
-    const PlayerDataRow* row = loadFirstRow(kPlayerDataTable);
+    SaveTableRead read;  // of the first row only
+    const PlayerDataRow* row = loadFirstRow(kPlayerDataTable, read);
     if (row == nullptr) {
         return false;
     }
@@ -161,7 +169,7 @@ bool GameLoader::loadCommander() {
 }
 
 bool GameLoader::loadShipInUse() {
-    const PShipDataRow* row = loadFirstRow(kPShipDataTable);
+    const PShipDataRow* row = loadFirstRow(kPShipDataTable, shipRead_);
     if (row == nullptr) {
         return false;
     }
@@ -171,6 +179,11 @@ bool GameLoader::loadShipInUse() {
     player_.Max_Weapon_Spreads = row->Max_Weapon_Spreads;
     platform::out() << '.' << "Done"
                     << "\n\n";
+    // A stored ship whose row is unfit is not rebuilt: one problem here, and the storage or cargo
+    // entry that names it is passed over in its own table.
+    if (!shipRead_.unfitRows.empty()) {
+        reportLoadSaveProblem(data_, kPShipDataTable.info.problemText);
+    }
     return true;
 }
 
@@ -180,7 +193,8 @@ bool GameLoader::loadTaggedTable(const SaveTable<Row, N>& table, Apply apply) {
     if (getSaveFlag(data_, info.tag) != 1) {
         return true;
     }
-    if (readSaveRows(table, data_.errorFlag) == TableRead::Failed) {
+    const SaveTableRead read = readSaveRows(table, data_.errorFlag);
+    if (read.outcome == TableRead::Failed) {
         reportLoadSaveProblem(data_, info.problemText);
         if (info.doneAfterFailedRead) {
             platform::out() << "Done"
@@ -196,8 +210,8 @@ bool GameLoader::loadTaggedTable(const SaveTable<Row, N>& table, Apply apply) {
     }
     ProgressDots dots(info.dotLimit);
     bool rowProblem = false;
-    for (const Row& row : rows) {
-        const RowOutcome outcome = apply(row);
+    for (std::size_t position = 0; position < rows.size(); ++position) {
+        const RowOutcome outcome = read.fits(position) ? apply(rows[position]) : RowOutcome::Skipped;
         rowProblem = rowProblem || outcome == RowOutcome::Skipped || outcome == RowOutcome::Renumbered;
         const bool dotted = outcome == RowOutcome::Applied || outcome == RowOutcome::Renumbered;
         if (dotted && dots.afterRow()) {
@@ -326,10 +340,15 @@ RowOutcome GameLoader::addSpreadEntry(Ship& ship, int spread, const std::string&
 }
 
 const PShipDataRow* GameLoader::storedShipRow(int position) {
-    return position == 0 ? nullptr : entryAt(data_.saveRows.pShipDataRows, position);
+    const PShipDataRow* row = position == 0 ? nullptr : entryAt(data_.saveRows.pShipDataRows, position);
+    return row != nullptr && shipRead_.fits(static_cast<std::size_t>(position)) ? row : nullptr;
 }
 
+// No play leaves fewer than no units of an item; such a row would take back space and stock.
 RowOutcome GameLoader::addCargoRow(const PShipInvRow& row) {
+    if (row.IAmount < 0) {
+        return RowOutcome::Skipped;
+    }
     if (row.IType == "Ship") {
         const PShipDataRow* ship = storedShipRow(row.IID);
         if (ship == nullptr) {
@@ -347,6 +366,9 @@ RowOutcome GameLoader::addCargoRow(const PShipInvRow& row) {
 }
 
 RowOutcome GameLoader::addStorageRow(const PlayerStationInvRow& row) {
+    if (row.Number_Of_Items < 0) {
+        return RowOutcome::Skipped;
+    }
     if (row.Type == "Ship") {
         const PShipDataRow* ship = storedShipRow(row.IID);
         Station* station = ship != nullptr ? entryAt(world_.stations, ship->STID) : nullptr;

@@ -11,7 +11,7 @@
 enum class LoadResult {
     Complete,      // every table came back
     WithProblems,  // the game can be played, but some tables or rows did not come back
-    Unplayable,    // no player, no ship, or the planets could not be read
+    Unplayable,    // no save flags, no sound player or ship, or the planets could not be read
 };
 
 // Loads the save file into a world and a player at their start-up state, through the rows of

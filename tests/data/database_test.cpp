@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, BuildSelectQueryTest,
                                            SelectQueryCase{5, "select from ", "previous query"},
                                            SelectQueryCase{0, "", "previous query"}));
 
-TEST_F(DatabaseTest, CountRowsCountsAndReportsAMissingTableWithTheFlagLeftByTheFinalize) {
+TEST_F(DatabaseTest, CountRowsCountsAndKeepsTheFailureOfAMissingTable) {
     runOnDataDatabase(
         "CREATE TABLE Empty (ID INTEGER PRIMARY KEY);"
         "CREATE TABLE Three (ID INTEGER PRIMARY KEY); INSERT INTO Three VALUES (1), (2), (3);");
@@ -56,17 +59,106 @@ TEST_F(DatabaseTest, CountRowsCountsAndReportsAMissingTableWithTheFlagLeftByTheF
     EXPECT_EQ(flag, 0);
     EXPECT_EQ(db.countRows(flag, "Three"), 3);
     EXPECT_EQ(flag, 0);
+    EXPECT_EQ(db.lastCountFailure(), CountFailure::None);
     EXPECT_TRUE(loggedReports().empty());
 
-    flag = 1;
     EXPECT_EQ(db.countRows(flag, "Missing"), 0);
-    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(flag, 1) << "the finalize of the statement never prepared does not clear it";
+    EXPECT_EQ(db.lastCountFailure(), CountFailure::NoSuchTable);
     EXPECT_EQ(
         loggedReports(),
         (std::vector<LoggedReport>{{"SQL Code 3", "no such table: Missing", error_line::kCountRowsPrepare}}));
     EXPECT_EQ(db.auxQuery, "Select Count(*) From Missing");
     EXPECT_EQ(console(), "0\n");
+
+    EXPECT_EQ(db.countRows(flag, "Three"), 3);
+    EXPECT_EQ(flag, 0);
+    EXPECT_EQ(db.lastCountFailure(), CountFailure::None) << "each count tells of itself";
     db.closeDatabase(flag);
+}
+
+struct SaveFileCase {
+    std::string name;
+    std::function<void()> make;  // lays "hbSave.sqlite" into the working directory, or not
+    CountFailure failure;
+    std::string description;  // of the logged report
+};
+
+std::ostream& operator<<(std::ostream& out, const SaveFileCase& file) {
+    return out << file.name;
+}
+
+void writeSaveFile(const std::string& bytes) {
+    std::ofstream(kSaveDatabasePath, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+class CountOnSaveFileTest : public DatabaseTest, public ::testing::WithParamInterface<SaveFileCase> {};
+
+// A file without the table holds no saved game; a file that is there but cannot be read as a
+// database is another matter, and the count tells the two apart by the engine's result.
+TEST_P(CountOnSaveFileTest, TellsAMissingTableFromAFileThatCannotBeRead) {
+    GetParam().make();
+    Database db;
+    ErrorFlag flag = 0;
+    db.openSaveDatabase(flag);
+    ASSERT_EQ(flag, 0);
+
+    EXPECT_EQ(db.countRows(flag, "Player_Data"), 0);
+
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(db.lastCountFailure(), GetParam().failure);
+    EXPECT_EQ(
+        loggedReports(),
+        (std::vector<LoggedReport>{{"SQL Code 3", GetParam().description, error_line::kCountRowsPrepare}}));
+    db.closeDatabase(flag);
+    EXPECT_EQ(flag, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, CountOnSaveFileTest,
+    ::testing::Values(
+        SaveFileCase{"NoFileTheOpenMakesOne", [] {}, CountFailure::NoSuchTable, "no such table: Player_Data"},
+        SaveFileCase{"AnEmptyFile", [] { writeSaveFile(""); }, CountFailure::NoSuchTable,
+                     "no such table: Player_Data"},
+        SaveFileCase{"ADatabaseOfOtherTables",
+                     [] { runOnDatabase(kSaveDatabasePath, "CREATE TABLE Notes (Text);"); },
+                     CountFailure::NoSuchTable, "no such table: Player_Data"},
+        SaveFileCase{"TextInPlaceOfADatabase",
+                     [] { writeSaveFile("not a database, only text that another program left here\n"); },
+                     CountFailure::Unreadable, "file is not a database"},
+        SaveFileCase{
+            "ADatabaseWhoseFirstPageIsDamaged",
+            [] {
+                runOnDatabase(kSaveDatabasePath, "CREATE TABLE Player_Data (ID INTEGER, Name TEXT);");
+                std::fstream file(kSaveDatabasePath, std::ios::binary | std::ios::in | std::ios::out);
+                file.seekp(100);  // past the file header, into the table list
+                file << std::string(400, '\xff');
+            },
+            CountFailure::Unreadable, "database disk image is malformed"}),
+    [](const ::testing::TestParamInfo<SaveFileCase>& info) { return info.param.name; });
+
+TEST_F(DatabaseTest, ACountWhileAnotherConnectionHoldsTheFileIsAFileThatCannotBeRead) {
+    runOnDatabase(kSaveDatabasePath,
+                  "CREATE TABLE Player_Data (ID INTEGER); INSERT INTO Player_Data VALUES (1);");
+    Database writer;
+    ErrorFlag flag = 0;
+    writer.openSaveDatabase(flag);
+    ASSERT_TRUE(writer.runScript("BEGIN EXCLUSIVE"));
+    Database db;
+    db.openSaveDatabase(flag);
+
+    EXPECT_EQ(db.countRows(flag, "Player_Data"), 0);
+    EXPECT_EQ(flag, 1);
+    EXPECT_EQ(db.lastCountFailure(), CountFailure::Unreadable);
+    EXPECT_EQ(
+        loggedReports(),
+        (std::vector<LoggedReport>{{"SQL Code 3", "database is locked", error_line::kCountRowsPrepare}}));
+
+    ASSERT_TRUE(writer.runScript("ROLLBACK"));
+    EXPECT_EQ(db.countRows(flag, "Player_Data"), 1);
+    EXPECT_EQ(db.lastCountFailure(), CountFailure::None);
+    db.closeDatabase(flag);
+    writer.closeDatabase(flag);
 }
 
 TEST_F(DatabaseTest, ACountThatGivesNoRowIsReportedWithoutTheFlagAndItsFinalizeFollows) {
@@ -85,6 +177,7 @@ TEST_F(DatabaseTest, ACountThatGivesNoRowIsReportedWithoutTheFlagAndItsFinalizeF
     EXPECT_EQ(reports[1].code, "SQL Code 3");
     EXPECT_EQ(reports[1].line, error_line::kFinalizeStatement);
     EXPECT_EQ(flag, 1);
+    EXPECT_EQ(db.lastCountFailure(), CountFailure::Unreadable);
     db.closeDatabase(flag);
 }
 

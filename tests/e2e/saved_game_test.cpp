@@ -85,6 +85,27 @@ TEST_F(SavedGameRun, ASaveThatCannotBePlayedShowsTheTitleAgain) {
     EXPECT_EQ(commanderInFile(), "Zed") << "nothing was saved over it";
 }
 
+// The save flags are how the loader knows which tables the file holds. Without readable flags
+// the old game came back as a commander and a ship in an empty universe, and saving it then
+// wrote over every planet, station and mission of the file.
+TEST_F(SavedGameRun, ASaveWhoseFlagsCannotBeReadIsNeitherPlayedNorSavedOver) {
+    play(newGame("Zed") + kSave + kQuit);
+    runOnDatabase(save(), "update Save_Flags set Flag_Name=NULL");
+    const std::string damaged = fileBytes(save());
+
+    // The keys that saved over the file: Continue, "6) Save Game", "8) Quit". At the title menu
+    // the 6 starts a new game instead, which the rest of the script does not get far into.
+    const GameRun run = play("2\n" + kSave + kQuit);
+
+    EXPECT_TRUE(
+        appearInOrder(run.output, {"A problem occured while loading save flags.",
+                                   "Loading did not complete successfully.  Check game log for more details\n"
+                                   "Press any key to continue . . . \n",
+                                   kTitleMenu}));
+    EXPECT_EQ(run.output.find("Saving"), std::string::npos) << run.output;
+    EXPECT_EQ(fileBytes(save()), damaged);
+}
+
 // The second save is killed the moment its progress shows the table; the file then holds the
 // first save, table for table, or, had the second save got to its end, the whole second one.
 class KilledSave : public SavedGameRun, public ::testing::WithParamInterface<std::string> {};

@@ -4,8 +4,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
+#include "support/fixture_database.h"
 #include "support/game_process.h"
 #include "support/temp_dir.h"
 
@@ -59,24 +61,48 @@ TEST_F(TitleMenuRun, ContinueWithoutASavedPlayerSaysSoAndShowsTheTitleAgain) {
     EXPECT_FALSE(logWritten());
 }
 
-TEST_F(TitleMenuRun, ContinueWithAnUnreadableSaveFileLogsTheCountAndFindsNoSave) {
-    const std::string cases[] = {
-        "this is not a database, just some text that fills more than a page "
-        "of a database file header so the engine has to look at it",
-        ""};
-    for (const std::string& contents : cases) {
+// The count's report is logged either way; only a file that holds no Player_Data table (or an
+// empty one) is a game never saved.
+TEST_F(TitleMenuRun, ContinueTellsASaveNeverWrittenFromOneThatCannotBeRead) {
+    struct Case {
+        std::string name;
+        std::function<void()> make;
+        std::string message;
+    };
+    const fs::path save = folder / "hbSave.sqlite";
+    const auto write = [save](const std::string& contents) {
+        std::ofstream(save, std::ios::binary | std::ios::trunc) << contents;
+    };
+    const Case cases[] = {
+        {"no file", [&] { fs::remove(save); }, noSave()},
+        {"an empty file", [&] { write(""); }, noSave()},
+        {"a database without Player_Data",
+         [&] {
+             fs::remove(save);
+             runOnDatabase(save.string(), "CREATE TABLE Notes (Text);");
+         },
+         noSave()},
+        {"text",
+         [&] {
+             write(
+                 "this is not a database, just some text that fills more than a page "
+                 "of a database file header so the engine has to look at it");
+         },
+         cannotOpen()},
+    };
+    for (const Case& c : cases) {
         fs::remove(folder / "HB_Log.txt");
-        std::ofstream(folder / "hbSave.sqlite", std::ios::trunc) << contents;
+        c.make();
         const GameRun run = play("2\n3\n");
-        EXPECT_EQ(run.output, kTitleMenu + "\n" + "0\n" + noSave() + kPause + kTitleMenu + "\n")
-            << "save file: '" << contents << "'";
+        EXPECT_EQ(run.output, kTitleMenu + "\n" + "0\n" + c.message + kPause + kTitleMenu + "\n") << c.name;
         const std::string written = log();
-        EXPECT_EQ(written.rfind("Bug Name: SQL Code 3\n\nBug Description: ", 0), 0u) << written;
+        EXPECT_EQ(written.rfind("Bug Name: SQL Code 3\n\nBug Description: ", 0), 0u) << c.name << written;
         EXPECT_NE(written.find("\n\nWhere Bug Occurred: File: database  Line: 6037\n\n"
                                "Timestamp: May 13 2014  03:12:58\n\n"),
                   std::string::npos)
-            << written;
+            << c.name << written;
     }
+    EXPECT_NE(log().find("Bug Description: file is not a database\n"), std::string::npos) << log();
 }
 
 TEST_F(TitleMenuRun, ContinueWhenTheSaveCannotBeOpenedSaysItCouldNotBeRead) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -103,31 +104,57 @@ TEST_F(LoadGameTest, AGameWithoutBeltsCargoWingmenStationsOrPlanetsLoadsComplete
     }
 }
 
-struct UnplayableSave {
+// A saved game of every record kind damaged with SQL, and the problem lines its load gives, in
+// order.
+struct DamagedSave {
     std::string name;
-    std::string change;  // to a saved game of every record kind
-    std::string problem;
+    std::string change;
+    std::vector<std::string> problems;
 };
 
-std::ostream& operator<<(std::ostream& out, const UnplayableSave& save) {
+std::ostream& operator<<(std::ostream& out, const DamagedSave& save) {
     return out << save.name;
 }
 
-class UnplayableSaveTest : public LoadGameTest, public ::testing::WithParamInterface<UnplayableSave> {};
+class DamagedSaveTest : public LoadGameTest, public ::testing::WithParamInterface<DamagedSave> {
+  protected:
+    // Runs the load screen on the damaged save and checks what every such load must show: the
+    // problem lines, then the failure line. Loading writes nothing to the file. Returns whether
+    // the game goes on.
+    bool loadDamagedSave() {
+        saveEveryRecordKind();
+        runOnSaveFile(GetParam().change);
+        const std::string damaged = fileBytes(kSaveDatabasePath);
 
-// Nothing of such a load may be played (nor saved over the file): the screen says so, and the
-// world and the player are as a program that has just started has them.
+        const bool playable = g_world.showLoadScreen();
+
+        EXPECT_EQ(fileBytes(kSaveDatabasePath), damaged);
+        const std::string screen = console();
+        std::vector<std::string> expected;
+        for (const std::string& problem : GetParam().problems) {
+            expected.push_back(problemLine(problem));
+        }
+        expected.push_back(kLoadFailed + "Press any key to continue . . . \n");
+        std::size_t from = 0;
+        for (const std::string& line : expected) {
+            const std::size_t at = screen.find(line, from);
+            EXPECT_NE(at, std::string::npos) << line << "\n" << screen;
+            from = at == std::string::npos ? from : at + line.size();
+        }
+        EXPECT_EQ(occurrences(screen, "A problem occured"), static_cast<int>(GetParam().problems.size()))
+            << screen;
+        EXPECT_FALSE(g_world.loadedOk);
+        return playable;
+    }
+};
+
+class UnplayableSaveTest : public DamagedSaveTest {};
+
+// Nothing of such a load may be played (nor saved over the file): the world and the player are
+// as a program that has just started has them, and the title menu comes again.
 TEST_P(UnplayableSaveTest, ShowsTheFailureAndLeavesTheStartUpState) {
-    saveEveryRecordKind();
-    runOnSaveFile(GetParam().change);
+    EXPECT_FALSE(loadDamagedSave());
 
-    EXPECT_FALSE(g_world.showLoadScreen());
-
-    const std::string screen = console();
-    EXPECT_EQ(occurrences(screen, "A problem occured"), 1) << screen;
-    EXPECT_NE(screen.find(problemLine(GetParam().problem)), std::string::npos) << screen;
-    EXPECT_NE(screen.find(kLoadFailed + "Press any key to continue . . . \n"), std::string::npos) << screen;
-    EXPECT_FALSE(g_world.loadedOk);
     EXPECT_TRUE(g_world.planets.empty());
     EXPECT_TRUE(g_world.stations.empty());
     EXPECT_EQ(g_player.Name, "");
@@ -138,24 +165,41 @@ TEST_P(UnplayableSaveTest, ShowsTheFailureAndLeavesTheStartUpState) {
 
 INSTANTIATE_TEST_SUITE_P(
     Saves, UnplayableSaveTest,
-    ::testing::Values(UnplayableSave{"NoPlayerRow", "DELETE FROM Player_Data;", "loading player data"},
-                      UnplayableSave{"NoShipTable", "DROP TABLE PShip_Data;", "loading player ship data"},
-                      UnplayableSave{"NoPlanetTable", "DROP TABLE Generated_Planets;",
-                                     "loading planet data"}),
-    [](const ::testing::TestParamInfo<UnplayableSave>& info) { return info.param.name; });
-
-TEST_F(LoadGameTest, ASaveWithoutItsFlagsIsAProblemButThePlayerComesBack) {
-    saveEveryRecordKind();
-    runOnSaveFile("DELETE FROM Save_Flags;");
-
-    EXPECT_TRUE(g_world.showLoadScreen());
-
-    EXPECT_NE(console().find(problemLine("loading save flags")), std::string::npos);
-    EXPECT_NE(console().find(kLoadFailed), std::string::npos);
-    EXPECT_FALSE(g_world.loadedOk);
-    EXPECT_EQ(g_player.Name, kHostileName);
-    EXPECT_TRUE(g_world.planets.empty());
-}
+    ::testing::Values(
+        DamagedSave{"NoPlayerRow", "DELETE FROM Player_Data;", {"loading player data"}},
+        DamagedSave{"NoShipTable", "DROP TABLE PShip_Data;", {"loading player ship data"}},
+        DamagedSave{"NoPlanetTable", "DROP TABLE Generated_Planets;", {"loading planet data"}},
+        // Without its flags the loader cannot know which tables the file holds.
+        DamagedSave{"NoFlagTable", "DROP TABLE Save_Flags;", {"loading save flags"}},
+        DamagedSave{"NoFlags", "DELETE FROM Save_Flags;", {"loading save flags"}},
+        DamagedSave{"FlagNamesNull", "UPDATE Save_Flags SET Flag_Name = NULL;", {"loading save flags"}},
+        DamagedSave{"AFlagValueNull",
+                    "UPDATE Save_Flags SET Flag_Value = NULL WHERE Flag_Name = 'GSInv';",
+                    {"loading save flags"}},
+        DamagedSave{"FlagsWithoutTheirValues",
+                    "ALTER TABLE Save_Flags DROP COLUMN Flag_Value;",
+                    {"loading save flags"}},
+        // 2^32 + 1 would pass for 1 in 32 bits.
+        DamagedSave{"AFlagValueBeyondInt",
+                    "UPDATE Save_Flags SET Flag_Value = 4294967297 WHERE Flag_Name = 'PSInv';",
+                    {"loading save flags"}},
+        DamagedSave{"PlayerNameNull", "UPDATE Player_Data SET Name = NULL;", {"loading player data"}},
+        DamagedSave{
+            "PlayerXarnBeyondInt", "UPDATE Player_Data SET Xarn = 2147483648;", {"loading player data"}},
+        DamagedSave{"PlayerKillsNull", "UPDATE Player_Data SET FKills = NULL;", {"loading player data"}},
+        DamagedSave{"ShipInUseLocationNull",
+                    "UPDATE PShip_Data SET Location = NULL WHERE ID = 1;",
+                    {"loading player ship data"}},
+        DamagedSave{"ShipInUseInitiativeBelowInt",
+                    "UPDATE PShip_Data SET MInit = -2147483649 WHERE ID = 1;",
+                    {"loading player ship data"}},
+        DamagedSave{"StoredShipNameNull",
+                    "UPDATE PShip_Data SET Name = NULL WHERE ID = 2;",
+                    {"loading player ship data"}},
+        DamagedSave{"PlanetRaceNull",
+                    "UPDATE Generated_Planets SET Race = NULL WHERE ID = 2;",
+                    {"loading planet data"}}),
+    [](const ::testing::TestParamInfo<DamagedSave>& info) { return info.param.name; });
 
 struct BadReference {
     std::string name;
@@ -238,12 +282,94 @@ INSTANTIATE_TEST_SUITE_P(
                      "loading wingmen ship data"}),
     [](const ::testing::TestParamInfo<BadReference>& info) { return info.param.name; });
 
+class DamagedTableTest : public DamagedSaveTest {};
+
+// A table that cannot be read whole (a text absent, a column missing) is not applied; a row with a
+// value its field cannot hold (beyond 32 bits, no number at all, fewer than no units) is passed
+// over. The rest of the game comes back.
+TEST_P(DamagedTableTest, LosesOnlyWhatItHoldsAndSaysSo) {
+    EXPECT_TRUE(loadDamagedSave());
+
+    EXPECT_EQ(g_player.Name, kHostileName);
+    EXPECT_EQ(g_world.planets.size(), 2u);
+    EXPECT_EQ(g_world.stations.size(), 2u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saves, DamagedTableTest,
+    ::testing::Values(DamagedSave{"RelationsWithoutAffinity",
+                                  "ALTER TABLE Relationship_Data DROP COLUMN Relation_Affinity;",
+                                  {"loading player relation data"}},
+                      DamagedSave{"MissionBountyNull",
+                                  "UPDATE Mission_Data SET Bounty = NULL WHERE ID = 3;",
+                                  {"loading player mission data"}},
+                      DamagedSave{"CargoBelowNoUnits",
+                                  "UPDATE PShip_Inv SET IAmount = -1 WHERE IType = 'Ore';",
+                                  {"loading player ship cargo data"}},
+                      DamagedSave{"StoredItemsBelowNoUnits",
+                                  "UPDATE Player_Station_Inv SET Number_Of_Items = -5 WHERE Type = 'Ore';",
+                                  {"loading station inventory data"}},
+                      DamagedSave{"StoredItemIdBeyondInt",
+                                  "UPDATE Player_Station_Inv SET IID = 2147483648 WHERE Type = 'Ore';",
+                                  {"loading station inventory data"}},
+                      DamagedSave{"AsteroidPositionBeyondInt",
+                                  "UPDATE GPB_Roids SET XPos = 3000000000 WHERE AID = 1;",
+                                  {"loading planet asteroid data"}},
+                      DamagedSave{"AsteroidOreIdNull",
+                                  "UPDATE GPB_Roids SET AOID = NULL WHERE AID = 2;",
+                                  {"loading planet asteroid data"}},
+                      // The storage entry of a stored ship that cannot be rebuilt is passed over too.
+                      DamagedSave{"StationShipLevelBeyondInt",
+                                  "UPDATE PShip_Data SET TLevel = 2147483648 WHERE ID = 2;",
+                                  {"loading player ship data", "loading station inventory data"}},
+                      DamagedSave{"CargoShipLaserBanksNull",
+                                  "UPDATE PShip_Data SET LB = NULL WHERE ID = 3;",
+                                  {"loading player ship data", "loading player ship cargo data"}}),
+    [](const ::testing::TestParamInfo<DamagedSave>& info) { return info.param.name; });
+
+// The checks stop at what the fields cannot hold: the edges of 32 bits, negative figures where
+// play makes them, and populations beyond 32 bits all load as they are.
+TEST_F(LoadGameTest, ValuesTheFieldsCanHoldLoadAsTheyAre) {
+    saveEveryRecordKind();
+    runOnSaveFile(
+        "UPDATE Player_Data SET Xarn = -2147483648, CEXP = 2147483647;"
+        "UPDATE Relationship_Data SET Relation_Affinity = -2147483648 WHERE RID = 0;"
+        "UPDATE GPB_Roids SET ZPos = -2147483648 WHERE AID = 1;"
+        "UPDATE Generated_Planets SET Current_Pop = 9223372036854775807 WHERE ID = 1;"
+        "UPDATE PShip_Inv SET IAmount = 0 WHERE IType = 'Ore';");
+
+    EXPECT_EQ(load(), LoadResult::Complete) << console();
+    EXPECT_EQ(player.Xarn, std::numeric_limits<int>::min());
+    EXPECT_EQ(player.CEXP, std::numeric_limits<int>::max());
+    EXPECT_EQ(player.relations.front().Relation_Affinity, std::numeric_limits<int>::min());
+    EXPECT_EQ(world.planets.front().belts.front().asteroids.front().ZPos, std::numeric_limits<int>::min());
+    EXPECT_EQ(world.planets.front().Current_Pop, 9223372036854775807LL);
+    EXPECT_EQ(player.shipName, "Wand'erer");
+    EXPECT_FALSE(logWritten());
+}
+
+// The engine keeps a float that is not a number as NULL; such a save is the game's own, and loads
+// with a 0 there.
+TEST_F(LoadGameTest, AFloatSavedAsNotANumberComesBackAsZero) {
+    GameWorld saved;
+    Player savedPlayer;
+    buildEveryRecordKind(saved, savedPlayer);
+    saved.planets.front().belts.front().asteroids.front().OAmount = std::numeric_limits<float>::quiet_NaN();
+    saveGame(saved, savedPlayer);
+    ASSERT_EQ(saveFileValue("SELECT typeof(OAmount) FROM GPB_Roids WHERE AID = 1"), "null");
+
+    EXPECT_EQ(load(), LoadResult::Complete) << console();
+    EXPECT_EQ(world.planets.front().belts.front().asteroids.front().OAmount, 0.0f);
+}
+
 TEST_F(LoadGameTest, MissionsGoByTheirStateAndAFlagAtZeroSkipsItsTable) {
     saveEveryRecordKind();
     runOnSaveFile(
         "UPDATE Mission_Data SET Mission_State = 3 WHERE ID = 3;"
         "UPDATE Mission_Data SET Mission_State = 1 WHERE ID = 5;"
-        "INSERT INTO Mission_Data (ID, Name, Mission_State) VALUES (9, 'Lost', 4);"
+        "CREATE TEMP TABLE Copied AS SELECT * FROM Mission_Data WHERE ID = 3;"
+        "UPDATE Copied SET ID = 9, Name = 'Lost', Mission_State = 4;"
+        "INSERT INTO Mission_Data SELECT * FROM Copied;"
         "UPDATE Save_Flags SET Flag_Value = 0 WHERE Flag_Name = 'PRData';");
 
     EXPECT_EQ(load(), LoadResult::Complete) << console();
@@ -270,14 +396,12 @@ TEST_F(LoadGameTest, OnlyThePlayersFirstRowIsRead) {
     EXPECT_EQ(player.Rank, "Captain");
 }
 
-TEST_F(LoadGameTest, AnAbsentTextIsReportedAndItsRowKeptEmpty) {
+TEST_F(LoadGameTest, AnAbsentTextIsReportedAtItsColumnAndItsTableIsNotApplied) {
     saveEveryRecordKind();
     runOnSaveFile("UPDATE Relationship_Data SET Relation_Name = NULL WHERE RID = 1;");
 
-    EXPECT_EQ(load(), LoadResult::Complete);
-    ASSERT_EQ(player.relations.size(), 3u);
-    EXPECT_EQ(player.relations[1].Relation_Name, "");
-    EXPECT_EQ(player.relations[1].Relation_Affinity, -100);
+    EXPECT_EQ(load(), LoadResult::WithProblems);
+    EXPECT_TRUE(player.relations.empty());
     EXPECT_EQ(loggedReports(),
               (std::vector<LoggedReport>{{"SQL Code 6", "Data returned equals NULL", 3658}}));
 }

@@ -144,7 +144,7 @@ TEST_F(SaveTablesTest, EveryColumnOfEveryTableIsWrittenAndReadBackThroughItsMap)
 
         ErrorFlag readFlag = 0;
         db.openSaveDatabase(readFlag);
-        EXPECT_EQ(readSaveRows(table, readFlag), TableRead::Rows) << name;
+        EXPECT_EQ(readSaveRows(table, readFlag).outcome, TableRead::Rows) << name;
         EXPECT_EQ(readFlag, 0);
         std::decay_t<decltype(written.*table.rows)> read;
         copySaveRows(table, read);

@@ -19,6 +19,10 @@ std::vector<std::vector<std::string>> queryRows(const std::string& path, const s
 // Every row of every table of the file, tables in name order, each row led by its table's name.
 std::vector<std::vector<std::string>> dumpTables(const std::string& path);
 
+// The file at `path` byte for byte ("" when there is none), for the checks that reading a
+// database left it as it was.
+std::string fileBytes(const std::string& path);
+
 // Runs SQL on "hbDatabase.sqlite" in the working directory (creating the file); fails the test
 // on an SQL error.
 void runOnDataDatabase(const std::string& sql);
