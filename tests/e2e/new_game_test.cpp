@@ -67,17 +67,13 @@ TEST_F(GameFolder, ANewGameShowsTheCommandersScreensAndQuitsWithoutALog) {
         << "no answer of the script is invalid";
 }
 
-// The input ends after `lines` lines of the script, wherever that leaves the game.
-class ScriptCutShort : public GameFolder, public ::testing::WithParamInterface<std::size_t> {};
+using NewGameCutShort = ScriptCutShort;
 
-TEST_P(ScriptCutShort, EndsTheGamePromptlyAndCleanly) {
-    const GameRun run = runGameBinary(scriptUpTo(kScriptLines, GetParam()), folder, std::chrono::seconds(20));
-    EXPECT_FALSE(run.timedOut);
-    EXPECT_EQ(run.exitStatus, 0) << run.errors;
-    EXPECT_FALSE(fs::exists(folder / "HB_Log.txt"));
+TEST_P(NewGameCutShort, EndsTheGamePromptlyAndCleanly) {
+    expectAPromptCleanEnd(kScriptLines);
 }
 
-INSTANTIATE_TEST_SUITE_P(AfterEveryLine, ScriptCutShort,
+INSTANTIATE_TEST_SUITE_P(AfterEveryLine, NewGameCutShort,
                          ::testing::Range<std::size_t>(0, kScriptLines.size()));
 
 }  // namespace

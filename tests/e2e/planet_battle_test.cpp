@@ -34,24 +34,19 @@ bool planetBattleShown(const std::string& output) {
            output.find("1) Planetary Information\n") != std::string::npos;
 }
 
-// The game's dice follow the clock, and a ship may meet the commander on the way (the script then
-// wanders off); so each try flies to another planet of the list, and one try of five reaching the
-// planet is enough. Every try must end cleanly.
+// At the tests' fixed time the flight to the first planet of the list meets no ship on the way (a
+// ship that did would take the script off to a ship battle), so the attack starts.
 TEST_F(PlanetAttack, ShowsThePhasesAndEndsCleanlyWhenTheScriptRunsOut) {
-    bool shown = false;
-    for (int planet = 1; planet <= 5 && !shown; ++planet) {
-        std::string script = kNewGame + "1\n" + std::to_string(planet) + "\ny\n4\n";
-        for (int round = 0; round < 60; ++round) {
-            script += kBattleAnswers;
-        }
-        const GameRun run = runGameBinary(script, folder, std::chrono::seconds(60));
-        ASSERT_FALSE(run.timedOut) << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000
-                                                                                 : 0);
-        EXPECT_EQ(run.exitStatus, 0) << run.errors;
-        EXPECT_FALSE(fs::exists(folder / "HB_Log.txt"));
-        shown = planetBattleShown(run.output);
+    SCOPED_TRACE(replayNote(kGameTime));
+    std::string script = kNewGame + "1\n1\ny\n4\n";
+    for (int round = 0; round < 60; ++round) {
+        script += kBattleAnswers;
     }
-    EXPECT_TRUE(shown) << "no try reached a planet to attack";
+    const GameRun run = runGameBinary(script, folder, std::chrono::seconds(60));
+    ASSERT_FALSE(run.timedOut) << run.output.substr(run.output.size() > 3000 ? run.output.size() - 3000 : 0);
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_FALSE(fs::exists(folder / "HB_Log.txt"));
+    EXPECT_TRUE(planetBattleShown(run.output)) << "the planet was not attacked at this time: pick another";
 }
 
 }  // namespace

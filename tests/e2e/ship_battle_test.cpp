@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ctime>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -46,22 +47,27 @@ std::string lastLines(const std::string& output) {
     return output.substr(output.size() > 3000 ? output.size() - 3000 : 0);
 }
 
-// The game's own dice follow the clock, so whether one script meets a ship is chance; what every
-// run must show is a clean end.
+// Each case is a number that picks both the script's answers and the time the game's clock reads,
+// so a failing case replays as it ran. Every case meets ships, and together they also win battles
+// (the reward screen) and attack planets; every run must end cleanly.
 TEST_P(RandomBattles, EndCleanlyWhenTheScriptRunsOut) {
-    // Every battle won shows the reward screen, which takes its 7 to 12 seconds of pacing here too.
-    const GameRun run = runGameBinary(randomScript(GetParam(), 500), folder, std::chrono::seconds(180));
+    const std::time_t gameTime = kGameTime + GetParam();
+    SCOPED_TRACE(replayNote(gameTime));
+    const GameRun run =
+        runGameBinary(randomScript(GetParam(), 500), folder, std::chrono::seconds(180), gameTime);
     ASSERT_FALSE(run.timedOut) << lastLines(run.output);
     EXPECT_EQ(run.exitStatus, 0) << run.errors;
     EXPECT_FALSE(fs::exists(folder / "HB_Log.txt")) << "every enemy is built from rows that exist";
+    EXPECT_NE(run.output.find("You have encountered"), std::string::npos)
+        << "this case no longer meets a ship: pick another";
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, RandomBattles, ::testing::Range(1u, 7u));
+INSTANTIATE_TEST_SUITE_P(Cases, RandomBattles, ::testing::Values(3u, 4u, 5u, 13u, 19u, 30u));
 
-// A search meets a ship about one time in five for this commander's Osprey, so three hundred
-// searches that all miss are beyond any real chance; the battle one of them starts takes the
-// same answer until the script runs out.
+// A search meets a ship about one time in five for this commander's Osprey; the battle one of
+// these searches starts takes the same answer until the script runs out.
 TEST_F(RandomBattles, SearchingLongEnoughMeetsAShipAndStillEndsCleanly) {
+    SCOPED_TRACE(replayNote(kGameTime));
     std::string script = kNewGame;
     for (int i = 0; i < 300; ++i) {
         script += "3\n";

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstddef>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -32,18 +32,18 @@ const std::vector<std::string> kServiceLines = {
     "12", "6",   "8",                              // depart, save, quit
 };
 
+// A new commander, saved at once in `folder` and then given the means to buy a ship.
+void saveAWellOffCommander(const std::filesystem::path& folder) {
+    playToItsEnd("1\nZed\n2\n3\n33\n104\n6\n8\n", folder);
+    runOnDatabase((folder / "hbSave.sqlite").string(),
+                  "UPDATE Player_Data SET Xarn = 20000, Rubies = 5000, Diamonds = 5000, Draconic = 5000, "
+                  "Lithium = 5000, Uranium = 500, Plutonium = 500;");
+}
+
 class ShipExchangeRun : public GameFolder {
   protected:
     GameRun play(const std::string& script) { return playToItsEnd(script, folder); }
     std::string save() const { return (folder / "hbSave.sqlite").string(); }
-
-    // A new commander, saved at once and then given the means to buy a ship.
-    void saveAWellOffCommander() {
-        play("1\nZed\n2\n3\n33\n104\n6\n8\n");
-        runOnDatabase(save(),
-                      "UPDATE Player_Data SET Xarn = 20000, Rubies = 5000, Diamonds = 5000, Draconic = 5000, "
-                      "Lithium = 5000, Uranium = 500, Plutonium = 500;");
-    }
 };
 
 std::string lines(const std::vector<std::string>& script) {
@@ -51,7 +51,7 @@ std::string lines(const std::vector<std::string>& script) {
 }
 
 TEST_F(ShipExchangeRun, AFlownShipLeavesTheOldOneAtTheStationAndTheSaveKeepsItThere) {
-    saveAWellOffCommander();
+    saveAWellOffCommander(folder);
 
     const GameRun run = play(lines(kDockingLines) + lines(kServiceLines));
     const std::vector<std::string> expectedInOrder = {
@@ -95,15 +95,11 @@ TEST_F(ShipExchangeRun, AFlownShipLeavesTheOldOneAtTheStationAndTheSaveKeepsItTh
     EXPECT_EQ(dumpTables(save()), saved);
 }
 
-// The input ends after the first `lines` service lines, wherever that leaves the game.
-class ShipExchangeCutShort : public ShipExchangeRun, public ::testing::WithParamInterface<std::size_t> {};
+using ShipExchangeCutShort = ScriptCutShort;
 
 TEST_P(ShipExchangeCutShort, EndsTheGamePromptlyAndCleanly) {
-    saveAWellOffCommander();
-    const GameRun run = runGameBinary(lines(kDockingLines) + scriptUpTo(kServiceLines, GetParam()), folder,
-                                      std::chrono::seconds(20));
-    EXPECT_FALSE(run.timedOut);
-    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    saveAWellOffCommander(folder);
+    expectAPromptCleanEnd(kServiceLines, lines(kDockingLines));
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterEveryLine, ShipExchangeCutShort,

@@ -47,14 +47,10 @@ TEST_F(GameFolder, ACommanderTakesOnABountyAndHandsInTheMiningContractAtAStation
         << "no answer of the script is invalid";
 }
 
-// The input ends after `lines` lines of the script, wherever that leaves the game.
-class StationServicesCutShort : public GameFolder, public ::testing::WithParamInterface<std::size_t> {};
+using StationServicesCutShort = ScriptCutShort;
 
 TEST_P(StationServicesCutShort, EndsTheGamePromptlyAndCleanly) {
-    const GameRun run = runGameBinary(scriptUpTo(kScriptLines, GetParam()), folder, std::chrono::seconds(20));
-    EXPECT_FALSE(run.timedOut);
-    EXPECT_EQ(run.exitStatus, 0) << run.errors;
-    EXPECT_FALSE(fs::exists(folder / "HB_Log.txt"));
+    expectAPromptCleanEnd(kScriptLines);
 }
 
 // The lines up to the docking are cut short in the docking test; these cuts fall in the services.

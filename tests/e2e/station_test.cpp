@@ -84,14 +84,10 @@ TEST_F(GameFolder, ModulesWithoutEquipmentOfTheirIdAreNotInStockAndLeaveNoLog) {
     EXPECT_EQ(run.output.find("\n0\n"), std::string::npos) << "a report's line is not shown";
 }
 
-// The input ends after `lines` lines of the script, wherever that leaves the game.
-class StationScriptCutShort : public GameFolder, public ::testing::WithParamInterface<std::size_t> {};
+using StationScriptCutShort = ScriptCutShort;
 
 TEST_P(StationScriptCutShort, EndsTheGamePromptlyAndCleanly) {
-    const GameRun run = runGameBinary(scriptUpTo(kScriptLines, GetParam()), folder, std::chrono::seconds(20));
-    EXPECT_FALSE(run.timedOut);
-    EXPECT_EQ(run.exitStatus, 0) << run.errors;
-    EXPECT_FALSE(fs::exists(folder / "HB_Log.txt"));
+    expectAPromptCleanEnd(kScriptLines);
 }
 
 // The new game's own lines are cut short in the new-game test; these cuts fall at the station.

@@ -1,9 +1,20 @@
 #include "support/game_folder.h"
 
+#include <chrono>
+
 #include "support/game_process.h"
 
 void GameFolder::SetUp() {
     installDatabases(folder, /*withEmptySave=*/true);
+}
+
+void ScriptCutShort::expectAPromptCleanEnd(const std::vector<std::string>& lines,
+                                           const std::string& typedFirst) {
+    const GameRun run =
+        runGameBinary(typedFirst + scriptUpTo(lines, GetParam()), folder, std::chrono::seconds(20));
+    EXPECT_FALSE(run.timedOut);
+    EXPECT_EQ(run.exitStatus, 0) << run.errors;
+    EXPECT_FALSE(std::filesystem::exists(folder / "HB_Log.txt"));
 }
 
 std::string scriptUpTo(const std::vector<std::string>& lines, std::size_t count) {

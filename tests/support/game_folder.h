@@ -1,5 +1,5 @@
 // The ground of an end-to-end run: a fresh folder holding the built data file and an empty save,
-// and a player's script typed into the game line by line.
+// and a player's script typed into the game line by line; and the same script cut short.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,6 +18,15 @@ class GameFolder : public ::testing::Test {
 
     TempFolder temp;
     const std::filesystem::path folder = temp.path();
+};
+
+// The input ends after the first `GetParam()` lines of a script, wherever that leaves the game.
+// Each script's test file names a suite of its own for it and runs the cuts it covers.
+class ScriptCutShort : public GameFolder, public ::testing::WithParamInterface<std::size_t> {
+  protected:
+    // Types `typedFirst` in full and then the cut script; the game must end at once, with status 0
+    // and no log (every static query on the way finds its row).
+    void expectAPromptCleanEnd(const std::vector<std::string>& lines, const std::string& typedFirst = "");
 };
 
 // The first `count` lines of `lines`, each with its line end.

@@ -9,6 +9,8 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <cstdlib>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -23,31 +25,50 @@ void closeIfOpen(int& fd) {
     }
 }
 
-// The environment of this process, with `searchedFirst` put in front of the PATH.
-std::vector<std::string> environmentSearching(const std::filesystem::path& searchedFirst) {
+// What the variable holds in this process, or nothing.
+std::string variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+// The two parts of a list of the environment, with a colon between them when both are there.
+std::string joined(const std::string& first, const std::string& second) {
+    return first.empty() || second.empty() ? first + second : first + ":" + second;
+}
+
+using Variables = std::map<std::string, std::string>;
+
+// The environment of this process, with `changed` set over it.
+std::vector<std::string> environmentWith(const Variables& changed) {
     std::vector<std::string> variables;
-    bool pathSeen = false;
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        std::string entry = *variable;
-        if (!searchedFirst.empty() && entry.rfind("PATH=", 0) == 0) {
-            entry = "PATH=" + searchedFirst.string() + ":" + entry.substr(5);
-            pathSeen = true;
+    for (char** entry = environ; *entry != nullptr; ++entry) {
+        const std::string text = *entry;
+        if (!changed.contains(text.substr(0, text.find('=')))) {
+            variables.push_back(text);
         }
-        variables.push_back(std::move(entry));
     }
-    if (!searchedFirst.empty() && !pathSeen) {
-        variables.push_back("PATH=" + searchedFirst.string());
+    for (const auto& [name, value] : changed) {
+        variables.push_back(name + "=" + value);
     }
     return variables;
+}
+
+// The game reads the fixed time from its clock through the preloaded library, and sleeps not at all.
+// The sanitizers' runtime checks that it comes first of the libraries; the preloaded one comes
+// before it, which does no harm: it takes over only the clock and the sleeps.
+Variables fixedClock(std::time_t gameTime) {
+    return {{"LD_PRELOAD", joined(HB_FIXED_CLOCK_LIBRARY, variable("LD_PRELOAD"))},
+            {"HB_FIXED_TIME", std::to_string(gameTime)},
+            {"ASAN_OPTIONS", joined(variable("ASAN_OPTIONS"), "verify_asan_link_order=0")}};
 }
 
 // Runs the program; `killWhenPrinted`, when not empty, kills it the moment its output holds it.
 GameRun runWatched(const std::filesystem::path& program, const std::string& input,
                    const std::filesystem::path& workingFolder, std::chrono::milliseconds timeout,
-                   const std::filesystem::path& searchedFirst, const std::string& killWhenPrinted) {
+                   const Variables& changed, const std::string& killWhenPrinted) {
     // Made before the fork: the child only swaps its descriptors and starts the program.
     const std::string programPath = program.string();
-    std::vector<std::string> variables = environmentSearching(searchedFirst);
+    std::vector<std::string> variables = environmentWith(changed);
     std::vector<char*> environment;
     for (std::string& variable : variables) {
         environment.push_back(variable.data());
@@ -146,19 +167,27 @@ GameRun runWatched(const std::filesystem::path& program, const std::string& inpu
 }  // namespace
 
 GameRun runGameBinary(const std::string& input, const std::filesystem::path& workingFolder,
-                      std::chrono::milliseconds timeout) {
-    return runProgram(HB_GAME_BINARY, input, workingFolder, timeout);
+                      std::chrono::milliseconds timeout, std::time_t gameTime) {
+    return runWatched(HB_GAME_BINARY, input, workingFolder, timeout, fixedClock(gameTime), "");
 }
 
 GameRun runGameBinaryUntil(const std::string& input, const std::filesystem::path& workingFolder,
                            const std::string& killWhenPrinted, std::chrono::milliseconds timeout) {
-    return runWatched(HB_GAME_BINARY, input, workingFolder, timeout, {}, killWhenPrinted);
+    return runWatched(HB_GAME_BINARY, input, workingFolder, timeout, fixedClock(kGameTime), killWhenPrinted);
 }
 
 GameRun runProgram(const std::filesystem::path& program, const std::string& input,
                    const std::filesystem::path& workingFolder, std::chrono::milliseconds timeout,
                    const std::filesystem::path& searchedFirst) {
-    return runWatched(program, input, workingFolder, timeout, searchedFirst, "");
+    Variables changed;
+    if (!searchedFirst.empty()) {
+        changed["PATH"] = joined(searchedFirst.string(), variable("PATH"));
+    }
+    return runWatched(program, input, workingFolder, timeout, changed, "");
+}
+
+std::string replayNote(std::time_t gameTime) {
+    return "the game's clock read " + std::to_string(gameTime) + " (HB_FIXED_TIME) in this run";
 }
 
 void installDatabases(const std::filesystem::path& folder, bool withEmptySave) {

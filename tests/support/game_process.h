@@ -1,8 +1,10 @@
 // Runs the real game binary as a player would: in a working folder of the test's choosing, with
-// scripted standard input that closes when the script ends, capturing everything it prints.
+// scripted standard input that closes when the script ends, capturing everything it prints; and
+// with its clock held at a time the test knows, so that any run can be replayed.
 #pragma once
 
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <string>
 
@@ -14,11 +16,20 @@ struct GameRun {
     std::string errors;   // standard error
 };
 
-GameRun runGameBinary(const std::string& input, const std::filesystem::path& workingFolder,
-                      std::chrono::milliseconds timeout = std::chrono::seconds(30));
+// Every run reads a fixed time from its clock: the game seeds its dice with it, so the same time
+// and script replay the same game. Its sleeps return at once (while its tick count moves on as if
+// they had slept), so a run never waits on the game's pacing.
+inline constexpr std::time_t kGameTime = 1'400'000'000;
 
-// The same, but the game is killed (SIGKILL, no chance to clean up) the moment its output holds
-// `killWhenPrinted`, as a power cut would stop it.
+GameRun runGameBinary(const std::string& input, const std::filesystem::path& workingFolder,
+                      std::chrono::milliseconds timeout = std::chrono::seconds(30),
+                      std::time_t gameTime = kGameTime);
+
+// What a test whose outcome rests on the dice says when it fails, so that its run can be replayed.
+std::string replayNote(std::time_t gameTime);
+
+// The same at `kGameTime`, but the game is killed (SIGKILL, no chance to clean up) the moment its
+// output holds `killWhenPrinted`, as a power cut would stop it.
 GameRun runGameBinaryUntil(const std::string& input, const std::filesystem::path& workingFolder,
                            const std::string& killWhenPrinted,
                            std::chrono::milliseconds timeout = std::chrono::seconds(30));
