@@ -34,11 +34,10 @@ struct RosterEntry {
 struct BattleState {
     // --- Participants, in turn order ---
     std::vector<RosterEntry> roster;
-    std::string currentEntryName;  // the roster entry being handled
-    int escortCount = 0;           // enemy ships besides the leader
-    int wingmanCount = 0;          // the player's wingmen
-    int enemyCountRoll = 0;        // the last d1000 of the enemy count
-    int playerSideCount = 0;       // the counts the roster was built with
+    int escortCount = 0;      // enemy ships besides the leader
+    int wingmanCount = 0;     // the player's wingmen
+    int enemyCountRoll = 0;   // the last d1000 of the enemy count
+    int playerSideCount = 0;  // the counts the roster was built with
     int enemySideCount = 0;
 
     // --- Targets ---

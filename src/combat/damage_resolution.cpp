@@ -62,7 +62,6 @@ void takeOwnRange(const WeaponData& weapon) {
 void rollShipWeaponDamage(const Combatant& attacker, const Combatant& target) {
     state.distance = roundedDistance(*attacker.ship, *target.ship);
     for (std::size_t i = 0; i < state.volleyList.size(); ++i) {
-        state.entryIndex = static_cast<int>(i);
         WeaponKind kind = kLaserKind;
         const Hardpoint* hardpoint = firingHardpoint(*attacker.ship, state.volleyList[i], kind);
         // Bombs only strike planets.
@@ -95,7 +94,6 @@ void rollShipWeaponDamage(const Combatant& attacker, const Combatant& target) {
 
 void rollPlanetFireDamage(const Combatant& attacker, PlanetFireMode mode) {
     for (std::size_t i = 0; i < state.volleyList.size(); ++i) {
-        state.entryIndex = static_cast<int>(i);
         const SpreadEntry& entry = state.volleyList[i];
         if (entry.weaponType == "defense") {
             if (attacker.defense == nullptr) {

@@ -15,8 +15,6 @@ struct FireState {
     // --- The volley ---
     std::vector<SpreadEntry> volleyList;
     std::string fireMode;  // "allout", "spread", "wsystem" or "single": what `buildFireList` copies
-    int spreadNumber = 0;  // the attacker's current spread when the volley was built
-    int entryIndex = 0;    // the entry being rolled
 
     // --- Totals, cleared at the start of every roll ---
     float totalDamage = 0.0f;

@@ -110,7 +110,6 @@ void buildFireList(const Ship& attacker) {
     state.volleyList.clear();
     if (state.fireMode == "allout" || state.fireMode == "spread" || state.fireMode == "wsystem") {
         state.volleyList = attacker.copySpread(attacker.currentSpread);
-        state.spreadNumber = attacker.currentSpread;
     } else if (state.fireMode == "single" && !attacker.fireList.empty()) {
         state.volleyList.push_back(attacker.fireList.front());
     }

@@ -261,7 +261,6 @@ void regenerateShields(Planet& planet) {
 
 void handleRosterEntry(const std::string& name, Player& player, Planet& planet) {
     BattleState& battle = battleState();
-    battle.currentEntryName = name;
     if (name == player.Name) {
         if (player.empDisabled) {
             countDownDisabled(player);

@@ -80,7 +80,6 @@ void playerTurn(Player& player, Enemy& opponent) {
 // Everyone of the entry's name acts: the player, or else the leader; then wingmen and escorts.
 void handleRosterEntry(const std::string& name, Player& player, Enemy& opponent) {
     BattleState& battle = battleState();
-    battle.currentEntryName = name;
     if (name == player.Name) {
         if (player.empDisabled) {
             countDownDisabled(player);

@@ -1,6 +1,9 @@
 #include "data/game_data.h"
 
 #include <climits>
+#include <string>
+#include <tuple>
+#include <vector>
 
 #include "data/table_readers.h"
 
@@ -32,6 +35,52 @@ int leadingNumber(const std::string& text) {
     return static_cast<int>(value);
 }
 
+// How a key is read: the data database's table, the reader of its rows, the copy step into the list
+// of GameData that keeps them, and whether that list is given an empty row before the copy (the
+// copy writes the row read over it and appends another, so a missing row still leaves one).
+template <class Row>
+struct StaticQuery {
+    std::string_view key;
+    std::string_view table;
+    int (*read)(ErrorFlag&);
+    void (*copy)(std::vector<Row>&);
+    std::vector<Row> GameData::*list;
+    bool leadingEmptyRow = false;
+};
+
+// Every key of `GameData::queryTable`. Resources and ores are two readings of the same table.
+constexpr auto kStaticQueries = std::make_tuple(
+    StaticQuery<ShipDataRow>{"Ship_Data", "Ship_Data", readShipDataRows, copyShipDataRows,
+                             &GameData::shipDataRows},
+    StaticQuery<WeaponDataRow>{"Weapon_Data", "Weapon_Data", readWeaponDataRows, copyWeaponDataRows,
+                               &GameData::weaponDataRows},
+    StaticQuery<MissionDataRow>{"Mission_Data", "Mission_Data", readMissionDataRows, copyMissionDataRows,
+                                &GameData::missionDataRows, true},
+    StaticQuery<std::string>{"Msg_Data", "Msg_Data", readMsgDataRows, copyMsgDataRows,
+                             &GameData::msgDataTexts},
+    StaticQuery<std::string>{"Rank_Data", "Rank_Data", readRankDataRows, copyRankDataRows,
+                             &GameData::rankDataTexts},
+    StaticQuery<std::string>{"Race_Data", "Race_Data", readRaceDataRows, copyRaceDataRows,
+                             &GameData::raceDataTexts},
+    StaticQuery<std::string>{"Dispo_Data", "Dispo_Data", readDispoDataRows, copyDispoDataRows,
+                             &GameData::dispoDataTexts},
+    StaticQuery<PlanetNamesRow>{"Planet_Names", "Planet_Names", readPlanetNamesRows, copyPlanetNamesRows,
+                                &GameData::planetNamesRows},
+    StaticQuery<EquipmentDataRow>{"Equipment_Data", "Equipment_Data", readEquipmentDataRows,
+                                  copyEquipmentDataRows, &GameData::equipmentDataRows},
+    StaticQuery<std::string>{"Name_DB", "Name_DB", readNameDbRows, copyNameDbRows, &GameData::nameDbTexts},
+    StaticQuery<ResourceDataRow>{"Resource", "Resource_Data", readResourceRows, copyResourceRows,
+                                 &GameData::resourceRows},
+    StaticQuery<OreDataRow>{"Ore", "Resource_Data", readOreRows, copyOreRows, &GameData::oreRows});
+
+// Calls `visit` with the entry of the key; false when no entry has that key.
+template <class Visit>
+bool visitStaticQuery(std::string_view key, Visit&& visit) {
+    return std::apply(
+        [&](const auto&... query) { return ((query.key == key && (visit(query), true)) || ...); },
+        kStaticQueries);
+}
+
 }  // namespace
 
 // --- Queries ---
@@ -54,59 +103,27 @@ void GameData::runQuery(int id, std::string_view table, std::string_view mode, b
         db.reportError(errorFlag, SqlCode::OpenFailed, error_line::kOpenDataDatabase, kStaticQueryRefused);
     } else {
         db.openDataDatabase(errorFlag);
-        // Resources and ores are two readings of the same table.
-        const bool readsResourceData = table == "Resource" || table == "Ore";
-        db.setTableName(readsResourceData ? std::string_view("Resource_Data") : table);
+        // A key without an entry is selected under its own name, and nothing reads the result.
+        std::string_view databaseTable = table;
+        visitStaticQuery(table, [&](const auto& query) { databaseTable = query.table; });
+        db.setTableName(databaseTable);
         db.buildSelectQuery(id, mode);
     }
 
     rowsRead = 0;
-    const auto read = [&](auto reader, auto copy, auto& list) {
+    visitStaticQuery(table, [&](const auto& query) {
+        auto& list = this->*query.list;
+        list.clear();
+        if (query.leadingEmptyRow) {
+            list.emplace_back();
+        }
         if (!refused) {
             db.reportsMissingRow = missingRowReported;
-            rowsRead = reader(errorFlag);
+            rowsRead = query.read(errorFlag);
             db.reportsMissingRow = true;
-            copy(list);
+            query.copy(list);
         }
-    };
-    if (table == "Ship_Data") {
-        shipDataRows.clear();
-        read(readShipDataRows, copyShipDataRows, shipDataRows);
-    } else if (table == "Weapon_Data") {
-        weaponDataRows.clear();
-        read(readWeaponDataRows, copyWeaponDataRows, weaponDataRows);
-    } else if (table == "Mission_Data") {
-        missionDataRows.clear();
-        missionDataRows.emplace_back();
-        read(readMissionDataRows, copyMissionDataRows, missionDataRows);
-    } else if (table == "Msg_Data") {
-        msgDataTexts.clear();
-        read(readMsgDataRows, copyMsgDataRows, msgDataTexts);
-    } else if (table == "Rank_Data") {
-        rankDataTexts.clear();
-        read(readRankDataRows, copyRankDataRows, rankDataTexts);
-    } else if (table == "Race_Data") {
-        raceDataTexts.clear();
-        read(readRaceDataRows, copyRaceDataRows, raceDataTexts);
-    } else if (table == "Dispo_Data") {
-        dispoDataTexts.clear();
-        read(readDispoDataRows, copyDispoDataRows, dispoDataTexts);
-    } else if (table == "Planet_Names") {
-        planetNamesRows.clear();
-        read(readPlanetNamesRows, copyPlanetNamesRows, planetNamesRows);
-    } else if (table == "Equipment_Data") {
-        equipmentDataRows.clear();
-        read(readEquipmentDataRows, copyEquipmentDataRows, equipmentDataRows);
-    } else if (table == "Name_DB") {
-        nameDbTexts.clear();
-        read(readNameDbRows, copyNameDbRows, nameDbTexts);
-    } else if (table == "Resource") {
-        resourceRows.clear();
-        read(readResourceRows, copyResourceRows, resourceRows);
-    } else if (table == "Ore") {
-        oreRows.clear();
-        read(readOreRows, copyOreRows, oreRows);
-    }
+    });
 
     if (!refused) {
         db.closeDatabase(errorFlag);

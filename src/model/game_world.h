@@ -109,7 +109,6 @@ class GameWorld {
 
     // --- Universe generation ---
     int nextPlanetId = 0;
-    int generationIndex = 0;
     std::vector<std::string> planetNames;  // the names still to become planets, then an empty entry
     int nearbyPlanetCount = kNearbyPlanetCount;
     int nearbyStationCount = kNearbyStationCount;
@@ -154,20 +153,13 @@ class GameWorld {
     int cloneXarnBase = 0;
     int cloneXarnTax = 0;
     int cloneXarnTotal = 0;
-    float cloneTaxRate = 0.0f;
 
     // --- Repair docks ---
     // One pass through the docks of the docked station: a repair of armor, hull or both, or the
     // weapon spread system. Defined with the station services.
     void runRepairDocks(const Station& station);
     int repairAffinity = 0;
-    int xarnPerPoint = 0;
-    int rubiesPerPoint = 0;
-    int diamondsPerPoint = 0;
-    int draconicPerPoint = 0;
     bool repairConfirmed = false;
-    float repairPercent = 0.0f;
-    float repairPercentRounded = 0.0f;
     int armorRepairPoints = 0;
     int hullRepairPoints = 0;
     int totalRepairPoints = 0;

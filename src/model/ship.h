@@ -83,41 +83,23 @@ class Ship {
     // --- Cargo ---
     float SG2 = 0.0f;  // space the ship itself takes when stored
     float usedCargoSpace = 0.0f;
-    float unitSizeScratch = 0.0f;  // unit size of the item being stored
-    float MCSpace = 0.0f;          // cargo hold capacity
+    float MCSpace = 0.0f;  // cargo hold capacity
 
     // --- Menu working fields ---
     int Max_Weapon_Spreads = 0;
-    int menuChoice = 0;
-    int subMenuChoice = 0;
-    char answer = ' ';      // the last yes/no answer read
     int currentSpread = 0;  // the spread (1 to 9) that `getSpreadEntry` reads
     std::string weaponTypeScratch;
-    bool fireMenuDone = false;
-    bool spreadMenuDone = false;
 
     // --- Identity ---
     std::string Class;     // "Frigate" ... "Titan", or "Mining Barge"
     std::string shipName;  // the ship's own name, read and written through getName/setName
-    std::string textScratch;
 
     // --- Battle working fields ---
-    int loopIndex = 0;
-    int aiRoll = 0;
-    int aiCount = 0;
     int destroyedUnits = 0;  // units lost in the last partial cargo store
     int XPos = 0;            // position in whole kilometres
     int YPos = 0;
     int ZPos = 0;
-    int moveDistance = 0;
     float targetDistance = 0.0f;  // distance to the current target
-
-    // Installed weapons a computer-controlled ship may still fire this turn.
-    std::vector<LaserHardpoint> pickableLasers;
-    std::vector<MissileHardpoint> pickableMissiles;
-    std::vector<BombHardpoint> pickableBombs;
-    std::vector<RailHardpoint> pickableRails;
-    std::vector<HeavyHardpoint> pickableHeavies;
 
     // Results of `getMiningLaserStats`.
     int miningCycleScratch = 0;
@@ -129,8 +111,6 @@ class Ship {
     int STID = 0;          // station that stores the ship; -1 for a ship in use
     std::string Location;  // "none" for a ship in use
     int SID = 0;           // Ship_Data id of the hull
-    bool cargoToStationDone = false;
-    int cargoToStationIndex = 0;
 
     // --- Building and copying ---
     // Fills the hull from its Ship_Data row: points at their maxima, counts, sizes, a ship in use

@@ -87,7 +87,6 @@ bool Ship::cargoFits(int units, float unitSize) {
 
 bool Ship::unitsFit(int units, float unitSize) {
     destroyedUnits = 0;
-    unitSizeScratch = unitSize;
     return cargoFits(units, unitSize);
 }
 

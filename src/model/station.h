@@ -85,13 +85,9 @@ class Station {
 
     // --- Working fields of the station services ---
     int chosenShipPosition = 0;
-    int storageLoopIndex = 0;
-    int listLoopIndex = 0;
     int unitsChosen = 0;   // the quantity being stored or retrieved
     Ship exchangeOldShip;  // the player's old ship during a ship exchange
     Ship exchangeNewShip;  // the bought ship being built
     StoredShipStats exchangeStats;
     int selectedStorageIndex = -1;  // the storage entry chosen in a menu; -1 for none
-    bool spaceBoughtThisExchange = false;
-    bool serviceDone = false;
 };

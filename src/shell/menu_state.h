@@ -1,15 +1,10 @@
-// A module's menu scratch record: the last choice and answer its menus read, loop flags and the
-// scratch list of the spread editor. Each module that shows menus keeps one of its own.
+// A module's menu scratch record: the last choice and answer its menus read, and its loop flags.
+// Each module that shows menus keeps one of its own.
 #pragma once
 
-#include <string>
-#include <utility>
-#include <vector>
-
 struct MenuState {
-    // Loop counters of list screens.
+    // The loop counter of list screens.
     int index = 0;
-    int subIndex = 0;
 
     // What the module's last menu and last yes/no question read.
     int choice = 0;
@@ -18,6 +13,4 @@ struct MenuState {
     // Screen loop flags: `looping` runs while set, `done` runs until set.
     bool looping = false;
     bool done = false;
-
-    std::vector<std::pair<int, std::string>> entries;
 };

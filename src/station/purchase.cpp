@@ -35,7 +35,6 @@ void GameWorld::completePurchase(Station& station) {
     }
     if (itemSubCategory == "Clone") {
         constexpr std::size_t xarn = static_cast<std::size_t>(Resource::Xarn);
-        cloneTaxRate = 0.25f;
         cloneXarnBase = purchaseAmount(price->listed[xarn], station.Cost_Multiplier);
         cloneXarnTotal = price->amounts[xarn];
         cloneXarnTax = cloneXarnTotal - cloneXarnBase;

@@ -189,13 +189,6 @@ void GameWorld::runRepairDocks(const Station& station) {
     printMessage(kWelcomeMessage);
     pauseAndClearScreen(true);
     Player& player = g_player;
-    // The quote and the charge both take the figure recorded here.
-    const auto recordFigure = [this](float points, float maximum) {
-        const RepairFigure figure = repairFigure(points, maximum);
-        repairPercent = figure.percent;
-        repairPercentRounded = figure.percentRounded;
-        return figure.points;
-    };
     const auto repairIfPaid = [&](const RepairPrices& prices, int points, bool armor, bool hull,
                                   int shortMessage) {
         if (!chargeRepair(player, prices, points)) {
@@ -217,28 +210,24 @@ void GameWorld::runRepairDocks(const Station& station) {
     // Meeting the owner here makes the player's relation with it, even for a refused choice.
     repairAffinity = player.getRelationAffinity(station.getAffiliation());
     const RepairPrices prices = repairPricesFor(repairAffinity);
-    xarnPerPoint = prices.xarn;
-    rubiesPerPoint = prices.rubies;
-    diamondsPerPoint = prices.diamonds;
-    draconicPerPoint = prices.draconic;
     switch (serviceChoice) {
         case kArmorChoice:
-            armorRepairPoints = recordFigure(player.APoints, player.MAPoints);
+            armorRepairPoints = repairFigure(player.APoints, player.MAPoints).points;
             repairConfirmed = quoteArmorRepair(repairAffinity, prices, armorRepairPoints);
             if (repairConfirmed) {
                 repairIfPaid(prices, armorRepairPoints, true, false, kCannotPayMessage);
             }
             break;
         case kHullChoice:
-            hullRepairPoints = recordFigure(player.HPoints, player.MHPoints);
+            hullRepairPoints = repairFigure(player.HPoints, player.MHPoints).points;
             repairConfirmed = quoteHullRepair(repairAffinity, prices, hullRepairPoints);
             if (repairConfirmed) {
                 repairIfPaid(prices, hullRepairPoints, false, true, kCannotPayMessage);
             }
             break;
         case kBothChoice:
-            armorRepairPoints = recordFigure(player.APoints, player.MAPoints);
-            hullRepairPoints = recordFigure(player.HPoints, player.MHPoints);
+            armorRepairPoints = repairFigure(player.APoints, player.MAPoints).points;
+            hullRepairPoints = repairFigure(player.HPoints, player.MHPoints).points;
             repairConfirmed = quoteFullRepair(repairAffinity, prices, armorRepairPoints, hullRepairPoints);
             if (repairConfirmed) {
                 totalRepairPoints = armorRepairPoints + hullRepairPoints;
