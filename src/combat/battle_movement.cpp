@@ -3,33 +3,15 @@
 #include <ostream>
 
 #include "combat/damage_resolution.h"
-#include "data/message_catalogue.h"
 #include "platform/console.h"
 #include "platform/dice.h"
 #include "shell/menu.h"
 #include "shell/menu_state.h"
-#include "shell/move_distance.h"
+#include "shell/ship_moves.h"
 
 namespace {
 
-constexpr int kMovingMessage = 37;
-constexpr int kMoveEndedMessage = 39;
-constexpr int kEnginesSpentMessage = 40;
-
-constexpr int kReturnToBattle = 7;
-
 MenuState menuState;
-
-// Directions 1 to 6 of the move menu: the axis each one moves along and which way.
-struct Direction {
-    const char* label;
-    int Ship::*axis;
-    int sign;
-};
-constexpr Direction kDirections[] = {
-    {"Up (Y+)", &Ship::YPos, 1},    {"Forward (Z+)", &Ship::ZPos, 1}, {"Backward (Z-)", &Ship::ZPos, -1},
-    {"Left (X-)", &Ship::XPos, -1}, {"Right (X+)", &Ship::XPos, 1},   {"Down (Y-)", &Ship::YPos, -1},
-};
 
 // The axes a computer ship's step is rolled on, 1 X, 2 Y, 3 Z.
 constexpr int Ship::*kStepAxes[] = {&Ship::XPos, &Ship::YPos, &Ship::ZPos};
@@ -37,46 +19,19 @@ constexpr int Ship::*kStepAxes[] = {&Ship::XPos, &Ship::YPos, &Ship::ZPos};
 }  // namespace
 
 void movePlayerShipInBattle(Ship& player, const Ship& target) {
-    int kilometresLeft = player.MInit;
-    bool left = false;
-    while (kilometresLeft > 0) {
-        showBattlePositions(player, target);
-        const int direction = chooseMoveDirection(kilometresLeft);
-        if (direction == kReturnToBattle) {
-            printMessage(kMoveEndedMessage);
-            left = true;
-            break;
-        }
-        const int kilometres = readMoveDistance(kilometresLeft);
-        printMessage(kMovingMessage);
-        const Direction& chosen = kDirections[direction - 1];
-        player.*chosen.axis += chosen.sign * kilometres;
-        kilometresLeft -= kilometres;
-    }
-    if (!left) {
-        printMessage(kEnginesSpentMessage);
-    }
+    const auto positions = [&] { showBattlePositions(player, target); };
+    steerShip(player, positions, chooseMoveDirection);
     platform::out() << '\n';
 }
 
 void showBattlePositions(const Ship& player, const Ship& target) {
-    platform::out() << "Your position: " << player.XPos << ", " << player.YPos << ", " << player.ZPos << '\n'
-                    << "Target's position: " << target.XPos << ", " << target.YPos << ", " << target.ZPos
-                    << '\n'
-                    << "Current distance to target: " << roundedDistance(player, target) << '\n';
+    printPositions(player, target, roundedDistance(player, target));
 }
 
 int chooseMoveDirection(int kilometresLeft) {
-    std::ostream& out = platform::out();
-    out << "Sir, we have " << kilometresLeft
-        << " Kilometers left to move before the engines need to be recharged.  Which direction do you want "
-           "to go?\n\n";
-    int number = 1;
-    for (const Direction& direction : kDirections) {
-        out << number++ << ") " << direction.label << '\n';
-    }
-    out << kReturnToBattle << ") Return to Battle\n> ";
-    return readMenuChoice(menuState, 1, kReturnToBattle, kReturnToBattle);
+    printMoveDirections(kilometresLeft);
+    platform::out() << kStopMovingChoice << ") Return to Battle\n> ";
+    return readMenuChoice(menuState, 1, kStopMovingChoice, kStopMovingChoice);
 }
 
 void moveTowardTarget(Ship& mover, const Ship& target) {

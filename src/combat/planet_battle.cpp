@@ -259,14 +259,12 @@ void regenerateShields(Planet& planet) {
     }
 }
 
+// Everyone of the entry's name acts: the player, the wingmen, a defense; then, on the player's
+// entries, the shields grow. Apart from the ship battle's entry, which has a leader and escorts.
 void handleRosterEntry(const std::string& name, Player& player, Planet& planet) {
     BattleState& battle = battleState();
     if (name == player.Name) {
-        if (player.empDisabled) {
-            countDownDisabled(player);
-        } else {
-            playerTurn(player, planet);
-        }
+        takeTurnOrCountDown(player, [&] { playerTurn(player, planet); });
     }
     // In a planet battle the wingmen join in from the start.
     takeTurns(player.wingmen, wingmenInBattle(player), name, true,

@@ -78,20 +78,13 @@ void playerTurn(Player& player, Enemy& opponent) {
 }
 
 // Everyone of the entry's name acts: the player, or else the leader; then wingmen and escorts.
+// Apart from the planet battle's entry, which has no leader and a turn order of its own.
 void handleRosterEntry(const std::string& name, Player& player, Enemy& opponent) {
     BattleState& battle = battleState();
     if (name == player.Name) {
-        if (player.empDisabled) {
-            countDownDisabled(player);
-        } else {
-            playerTurn(player, opponent);
-        }
+        takeTurnOrCountDown(player, [&] { playerTurn(player, opponent); });
     } else if (name == opponent.Name && inBattle(opponent)) {
-        if (opponent.empDisabled) {
-            countDownDisabled(opponent);
-        } else {
-            enemyShipTurn(opponent, player);
-        }
+        takeTurnOrCountDown(opponent, [&] { enemyShipTurn(opponent, player); });
     }
     takeTurns(player.wingmen, wingmenInBattle(player), name, battle.playerHasAttacked,
               [&opponent](Player& wingman) { wingmanTurn(wingman, opponent); });

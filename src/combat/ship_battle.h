@@ -36,6 +36,16 @@ void changeShipTarget(const Enemy& opponent);
 // A disabled ship's turn: one turn less to wait, and at the last one the ship works again.
 void countDownDisabled(Ship& ship);
 
+// The ship's own turn, or the count-down when it is disabled.
+template <class Turn>
+void takeTurnOrCountDown(Ship& ship, Turn turn) {
+    if (ship.empDisabled) {
+        countDownDisabled(ship);
+    } else {
+        turn();
+    }
+}
+
 // Each of the first `count` ships of the list that bears the entry's name and still fights: a
 // disabled one counts down, any other takes its turn when its side may act.
 template <class Ships, class Turn>

@@ -10,7 +10,7 @@
 #include "platform/console.h"
 #include "platform/text_units.h"
 #include "shell/menu.h"
-#include "shell/move_distance.h"
+#include "shell/ship_moves.h"
 
 namespace {
 
@@ -18,9 +18,6 @@ MiningState state;
 MenuState menuState;
 
 constexpr int kChooseOptionMessage = 1;
-constexpr int kMovingMessage = 37;
-constexpr int kMoveEndedMessage = 39;
-constexpr int kEnginesSpentMessage = 40;
 constexpr int kScanFirstMessage = 2028;
 constexpr int kMiningStartsMessage = 2029;
 constexpr int kCountdownMessage = 2030;
@@ -33,7 +30,6 @@ constexpr int kMoveTargetsMessage = 2046;
 constexpr int kNoMiningLaserMessage = 2049;
 
 constexpr int kMoveTowardsAsteroid = -2;
-constexpr int kReturnToMenu = 7;
 
 // How often the countdown looks at the clock; a wait this short keeps the count on time without
 // keeping a processor busy.
@@ -65,31 +61,6 @@ void showAsteroidDetails(const Asteroid& asteroid, const Player& player) {
                     << "Do you wish to target this asteroid?\n"
                     << "(Y/y)es|(N/n)o\n"
                     << ">";
-}
-
-void moveShip(Ship& ship, int direction, int kilometres) {
-    switch (direction) {
-        case 1:
-            ship.YPos += kilometres;
-            break;
-        case 2:
-            ship.ZPos += kilometres;
-            break;
-        case 3:
-            ship.ZPos -= kilometres;
-            break;
-        case 4:
-            ship.XPos -= kilometres;
-            break;
-        case 5:
-            ship.XPos += kilometres;
-            break;
-        case 6:
-            ship.YPos -= kilometres;
-            break;
-        default:
-            break;
-    }
 }
 
 }  // namespace
@@ -271,47 +242,18 @@ int chooseMoveTarget(std::vector<int> distanceList, std::vector<Asteroid> astero
 }
 
 void moveShipInBelt(Asteroid asteroid) {
-    int kilometresLeft = g_player.MInit;
-    while (true) {
-        if (kilometresLeft <= 0) {
-            printMessage(kEnginesSpentMessage);
-            return;
-        }
-        showPositionsInBelt(asteroid);
-        const int direction = chooseMoveDirectionInBelt(kilometresLeft);
-        if (direction == kReturnToMenu) {
-            printMessage(kMoveEndedMessage);
-            return;
-        }
-        const int kilometres = readMoveDistance(kilometresLeft);
-        printMessage(kMovingMessage);
-        moveShip(g_player, direction, kilometres);
-        kilometresLeft -= kilometres;
-    }
+    const auto positions = [&] { showPositionsInBelt(asteroid); };
+    steerShip(g_player, positions, chooseMoveDirectionInBelt);
 }
 
 int chooseMoveDirectionInBelt(int kilometresLeft) {
-    platform::out()
-        << "Sir, we have " << kilometresLeft
-        << " Kilometers left to move before the engines need to be recharged.  Which direction do "
-           "you want to go?\n\n"
-        << "1) Up (Y+)\n"
-        << "2) Forward (Z+)\n"
-        << "3) Backward (Z-)\n"
-        << "4) Left (X-)\n"
-        << "5) Right (X+)\n"
-        << "6) Down (Y-)\n"
-        << "7) Return to menu\n"
-        << "> ";
-    return readMenuChoice(menuState, 1, 7, kReturnToMenu, 2);
+    printMoveDirections(kilometresLeft);
+    platform::out() << kStopMovingChoice << ") Return to menu\n> ";
+    return readMenuChoice(menuState, 1, kStopMovingChoice, kStopMovingChoice, 2);
 }
 
 void showPositionsInBelt(const Asteroid& asteroid) {
-    platform::out() << "Your position: " << g_player.XPos << ", " << g_player.YPos << ", " << g_player.ZPos
-                    << '\n'
-                    << "Target's position: " << asteroid.XPos << ", " << asteroid.YPos << ", "
-                    << asteroid.ZPos << '\n'
-                    << "Current distance to target: " << roundedDistance(g_player, asteroid) << '\n';
+    printPositions(g_player, asteroid, roundedDistance(g_player, asteroid));
 }
 
 void mineTargetedAsteroid(AsteroidBelt& belt) {

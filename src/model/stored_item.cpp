@@ -24,34 +24,10 @@ StoredItem StoredItem::initFromShipStats(const StoredShipStats& stats, bool isSh
         item.ISG2 = stats.SG2;
     }
 
-    // SID and MCSpace are left for the caller, who knows which values the entry must carry.
-    StoredShipStats& own = item.stats;
-    own.BH = stats.BH;
-    own.UBH = stats.UBH;
-    own.HWB = stats.HWB;
-    own.UHWB = stats.UHWB;
-    own.LB = stats.LB;
-    own.ULB = stats.ULB;
-    own.MInit = stats.MInit;
-    own.MT = stats.MT;
-    own.UMT = stats.UMT;
-    own.RM = stats.RM;
-    own.URM = stats.URM;
-    own.TLevel = stats.TLevel;
-    own.WHP = stats.WHP;
-    own.SG2 = stats.SG2;
-    own.Class = stats.Class;
-    own.Name = stats.Name;
-    own.SSID = stats.SSID;
-    own.STID = stats.STID;
-    own.Location = stats.Location;
-
-    item.adjustSPoints(stats.SPoints, "set");
-    item.adjustAPoints(stats.APoints, "set");
-    item.adjustHPoints(stats.HPoints, "set");
-    item.adjustMSPoints(stats.MSPoints, "set");
-    item.adjustMAPoints(stats.MAPoints, "set");
-    item.adjustMHPoints(stats.MHPoints, "set");
+    // SID and MCSpace stay empty for the caller, who knows which values the entry must carry.
+    item.stats = stats;
+    item.stats.SID = 0;
+    item.stats.MCSpace = 0.0f;
     return item;
 }
 

@@ -44,6 +44,11 @@ struct SaveTable {
     std::vector<Row> SaveRows::*rows;         // its list
 };
 
+// Lets each table below name neither its row type nor its column count; compilers that do not yet
+// deduce an aggregate's template arguments from its members need it spelled out.
+template <class Row, std::size_t N>
+SaveTable(SaveTableInfo, std::array<ColumnField<Row>, N>, std::vector<Row> SaveRows::*) -> SaveTable<Row, N>;
+
 // The dot rule of the console progress: with a limit, a counter that starts at 0 prints a dot
 // after a row when it stands at the limit (restarting at 0) and then counts the row, so the dots
 // come after rows limit + 1, 2 x limit + 1, ...; without one, every row gets its dot.

@@ -10,6 +10,7 @@
 
 #include "content/content_columns.h"
 #include "content/content_db.h"
+#include "content/table_suite.h"
 
 namespace {
 
@@ -30,15 +31,11 @@ int wordCount(const std::string& text) {
     return count;
 }
 
-class EquipmentRows : public testing::Test {
-  protected:
-    static void SetUpTestSuite() { rows_ = new std::map<int, StoredRow>(readTable("Equipment_Data")); }
-    static void TearDownTestSuite() {
-        delete rows_;
-        rows_ = nullptr;
-    }
-    static const std::map<int, StoredRow>& rows() { return *rows_; }
+class EquipmentRows : public TableSuite<EquipmentRows> {
+  public:
+    static constexpr const char* kTable = "Equipment_Data";
 
+  protected:
     // The rows of one id range, in id order, failing for every id the range lacks.
     static std::vector<std::pair<int, const StoredRow*>> range(int first, int last) {
         std::vector<std::pair<int, const StoredRow*>> found;
@@ -52,12 +49,7 @@ class EquipmentRows : public testing::Test {
         }
         return found;
     }
-
-  private:
-    static std::map<int, StoredRow>* rows_;
 };
-
-std::map<int, StoredRow>* EquipmentRows::rows_ = nullptr;
 
 TEST_F(EquipmentRows, HoldsShieldsDefensesAndClonesOnly) {
     std::set<int> expected = idRange(1, 18);

@@ -12,6 +12,7 @@
 
 #include "content/content_columns.h"
 #include "content/content_db.h"
+#include "content/table_suite.h"
 
 namespace {
 
@@ -62,24 +63,16 @@ bool hasWord(const std::string& text, const std::string& word) {
     return false;
 }
 
-class MessageRows : public testing::Test {
+class MessageRows : public TableSuite<MessageRows> {
+  public:
+    static constexpr const char* kTable = "Msg_Data";
+
   protected:
-    static void SetUpTestSuite() { rows_ = new std::map<int, StoredRow>(readTable("Msg_Data")); }
-    static void TearDownTestSuite() {
-        delete rows_;
-        rows_ = nullptr;
-    }
-    static const std::map<int, StoredRow>& rows() { return *rows_; }
     static std::string text(int id) {
-        auto row = rows_->find(id);
-        return row == rows_->end() ? std::string() : textAt(row->second, kTextColumn);
+        auto row = rows().find(id);
+        return row == rows().end() ? std::string() : textAt(row->second, kTextColumn);
     }
-
-  private:
-    static std::map<int, StoredRow>* rows_;
 };
-
-std::map<int, StoredRow>* MessageRows::rows_ = nullptr;
 
 TEST_F(MessageRows, EveryPrintedMessageExistsWithText) {
     std::set<int> stored = idsOf("Msg_Data");

@@ -9,6 +9,7 @@
 
 #include "content/content_columns.h"
 #include "content/content_db.h"
+#include "content/table_suite.h"
 
 namespace {
 
@@ -18,20 +19,10 @@ using namespace mission_col;
 // Plutonium.
 const std::vector<int> kStartingDeliverables = {120, 100, 200, 160, 0, 40, 25};
 
-class MissionRows : public testing::Test {
-  protected:
-    static void SetUpTestSuite() { rows_ = new std::map<int, StoredRow>(readTable("Mission_Data")); }
-    static void TearDownTestSuite() {
-        delete rows_;
-        rows_ = nullptr;
-    }
-    static const std::map<int, StoredRow>& rows() { return *rows_; }
-
-  private:
-    static std::map<int, StoredRow>* rows_;
+class MissionRows : public TableSuite<MissionRows> {
+  public:
+    static constexpr const char* kTable = "Mission_Data";
 };
-
-std::map<int, StoredRow>* MissionRows::rows_ = nullptr;
 
 bool isShipClassOrNull(const std::string& text) {
     return text == "Null" || contains(kShipClasses, text);

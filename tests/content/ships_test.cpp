@@ -7,6 +7,7 @@
 
 #include "content/content_columns.h"
 #include "content/content_db.h"
+#include "content/table_suite.h"
 
 namespace {
 
@@ -33,20 +34,13 @@ const ShipBand* bandOf(int id) {
     return nullptr;
 }
 
-class ShipRows : public testing::Test {
+class ShipRows : public TableSuite<ShipRows> {
+  public:
+    static constexpr const char* kTable = "Ship_Data";
+
   protected:
-    static void SetUpTestSuite() { ships_ = new std::map<int, StoredRow>(readTable("Ship_Data")); }
-    static void TearDownTestSuite() {
-        delete ships_;
-        ships_ = nullptr;
-    }
-    static const std::map<int, StoredRow>& ships() { return *ships_; }
-
-  private:
-    static std::map<int, StoredRow>* ships_;
+    static const std::map<int, StoredRow>& ships() { return rows(); }
 };
-
-std::map<int, StoredRow>* ShipRows::ships_ = nullptr;
 
 TEST_F(ShipRows, EveryBandIdExistsAndNoRowLiesOutsideTheBands) {
     for (const ShipBand& band : kShipBands) {

@@ -10,6 +10,7 @@
 
 #include "content/content_columns.h"
 #include "content/content_db.h"
+#include "content/table_suite.h"
 
 namespace {
 
@@ -61,22 +62,15 @@ const WeaponBand* bandOf(int id) {
     return nullptr;
 }
 
-class WeaponRows : public testing::Test {
+class WeaponRows : public TableSuite<WeaponRows> {
+  public:
+    static constexpr const char* kTable = "Weapon_Data";
+
   protected:
-    static void SetUpTestSuite() { weapons_ = new std::map<int, StoredRow>(readTable("Weapon_Data")); }
-    static void TearDownTestSuite() {
-        delete weapons_;
-        weapons_ = nullptr;
-    }
-    static const std::map<int, StoredRow>& weapons() { return *weapons_; }
+    static const std::map<int, StoredRow>& weapons() { return rows(); }
     static int typeOf(const StoredRow& row) { return static_cast<int>(intAt(row, kTypeCode)); }
     static bool isRealWeapon(int id) { return id != kEmptyHardpointId; }
-
-  private:
-    static std::map<int, StoredRow>* weapons_;
 };
-
-std::map<int, StoredRow>* WeaponRows::weapons_ = nullptr;
 
 TEST_F(WeaponRows, EveryBandIdExistsAndNoRowLiesOutsideTheBands) {
     for (const WeaponBand& band : kWeaponBands) {
