@@ -1,5 +1,6 @@
 #include "save/load_game.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <ostream>
@@ -35,6 +36,42 @@ RowOutcome idKeptAsPosition(std::vector<T>& list) {
     }
     added.ID = position;
     return RowOutcome::Renumbered;
+}
+
+// Where the rows of a table that later tables name by their 1-based position ended up in the
+// world's list: a row passed over leaves a gap, so that the rows naming a later one still find it
+// and those naming the one passed over find nothing.
+class LoadedPositions {
+  public:
+    void add(bool loaded) { numbers_.push_back(loaded ? ++loadedCount_ : 0); }
+
+    // The 1-based number in the world's list of the row at 1-based `position` of the file (or at
+    // 0-based `index`), or 0.
+    int numberOf(int position) const { return valueOr0(entryNumbered(numbers_, position)); }
+    int numberAt(int index) const { return valueOr0(entryAt(numbers_, index)); }
+
+  private:
+    static int valueOr0(const int* number) { return number != nullptr ? *number : 0; }
+
+    std::vector<int> numbers_;
+    int loadedCount_ = 0;
+};
+
+// Every save the game writes records each tagged table with 0 or 1. Flags that miss a tag or hold
+// another value do not say which tables the file holds, and a load that guessed could leave most
+// of the world behind for the next save to write over the file.
+bool namesEveryTaggedTable(const std::vector<SaveFlagsRow>& flags) {
+    bool complete = true;
+    forEachSaveTable([&](const auto& table) {
+        const std::string_view tag = table.info.tag;
+        if (tag.empty()) {
+            return;
+        }
+        const auto named = std::find_if(flags.begin(), flags.end(),
+                                        [&](const SaveFlagsRow& flag) { return flag.Flag_Name == tag; });
+        complete = complete && named != flags.end() && (named->Flag_Value == 0 || named->Flag_Value == 1);
+    });
+    return complete;
 }
 
 // A kept ship's entry carries the data id and the hold capacity of its saved row.
@@ -92,8 +129,12 @@ class GameLoader {
     bool loadShipInUse();
     // False when the planets were due and could not be read.
     bool loadTaggedTables();
+    // `positions`, for a table whose rows later tables name by position, records where each row
+    // ended up. `unfitRowFailsTable`, for a table whose rows are named by their place among the
+    // rows of their parent, fails the read over an unfit row: which parent it had is not known.
     template <class Row, std::size_t N, class Apply>
-    bool loadTaggedTable(const SaveTable<Row, N>& table, Apply apply);
+    bool loadTaggedTable(const SaveTable<Row, N>& table, Apply apply, LoadedPositions* positions = nullptr,
+                         bool unfitRowFailsTable = false);
     // After the last close: the static queries cannot run while the save file is open.
     void restoreStoredUnitSizes();
 
@@ -102,14 +143,22 @@ class GameLoader {
     RowOutcome addStorageRow(const PlayerStationInvRow& row);
     // A ship kept in storage, named by its PShip_Data position (0 is the ship in use).
     const PShipDataRow* storedShipRow(int position);
-    Player* wingman(int number) { return entryNumbered(player_.wingmen, number); }
-    Planet* planet(int id) { return entryNumbered(world_.planets, id); }
+    // The records that rows of later tables name by the position of their row in the file.
+    Player* wingman(int number) { return entryNumbered(player_.wingmen, wingmanPositions_.numberOf(number)); }
+    Planet* planet(int id) { return entryNumbered(world_.planets, planetPositions_.numberOf(id)); }
+    Station* station(int id) { return entryNumbered(world_.stations, stationPositions_.numberOf(id)); }
+    Station* stationAt(int index) {
+        return entryNumbered(world_.stations, stationPositions_.numberAt(index));
+    }
 
     GameWorld& world_;
     Player& player_;
     GameData& data_;
     Database& db_;
     SaveTableRead shipRead_;  // which PShip_Data rows hold a value their field cannot take
+    LoadedPositions wingmanPositions_;
+    LoadedPositions stationPositions_;
+    LoadedPositions planetPositions_;
 };
 
 LoadResult GameLoader::run() {
@@ -117,6 +166,8 @@ LoadResult GameLoader::run() {
     db_.openSaveDatabase(data_.errorFlag);
     const bool playable = loadSaveFlags() && loadCommander() && loadShipInUse() && loadTaggedTables();
     db_.closeDatabase(data_.errorFlag);
+    // Rows read and not taken (a table given up on) must not reach the next load.
+    db_.saveScratch = SaveRows();
     if (!playable) {
         world_ = GameWorld();
         player_ = Player();
@@ -132,11 +183,14 @@ LoadResult GameLoader::run() {
 // then write over the file.
 bool GameLoader::loadSaveFlags() {
     const SaveTableRead read = readSaveRows(kSaveFlagsTable, data_.errorFlag);
-    if (read.outcome != TableRead::Rows || !read.unfitRows.empty()) {
+    if (read.outcome == TableRead::Rows) {
+        copySaveRows(kSaveFlagsTable, data_.saveRows.saveFlagsRows);
+    }
+    if (read.outcome != TableRead::Rows || !read.unfitRows.empty() ||
+        !namesEveryTaggedTable(data_.saveRows.saveFlagsRows)) {
         reportLoadSaveProblem(data_, kSaveFlagsTable.info.problemText);
         return false;
     }
-    copySaveRows(kSaveFlagsTable, data_.saveRows.saveFlagsRows);
     return true;
 }
 
@@ -188,13 +242,14 @@ bool GameLoader::loadShipInUse() {
 }
 
 template <class Row, std::size_t N, class Apply>
-bool GameLoader::loadTaggedTable(const SaveTable<Row, N>& table, Apply apply) {
+bool GameLoader::loadTaggedTable(const SaveTable<Row, N>& table, Apply apply, LoadedPositions* positions,
+                                 bool unfitRowFailsTable) {
     const SaveTableInfo& info = table.info;
     if (getSaveFlag(data_, info.tag) != 1) {
         return true;
     }
     const SaveTableRead read = readSaveRows(table, data_.errorFlag);
-    if (read.outcome == TableRead::Failed) {
+    if (read.outcome == TableRead::Failed || (unfitRowFailsTable && !read.unfitRows.empty())) {
         reportLoadSaveProblem(data_, info.problemText);
         if (info.doneAfterFailedRead) {
             platform::out() << "Done"
@@ -212,6 +267,9 @@ bool GameLoader::loadTaggedTable(const SaveTable<Row, N>& table, Apply apply) {
     bool rowProblem = false;
     for (std::size_t position = 0; position < rows.size(); ++position) {
         const RowOutcome outcome = read.fits(position) ? apply(rows[position]) : RowOutcome::Skipped;
+        if (positions != nullptr) {
+            positions->add(outcome != RowOutcome::Skipped);
+        }
         rowProblem = rowProblem || outcome == RowOutcome::Skipped || outcome == RowOutcome::Renumbered;
         const bool dotted = outcome == RowOutcome::Applied || outcome == RowOutcome::Renumbered;
         if (dotted && dots.afterRow()) {
@@ -238,14 +296,17 @@ bool GameLoader::loadTaggedTables() {
         return RowOutcome::Applied;
     });
     loadTaggedTable(kPShipInvTable, [&](const PShipInvRow& row) { return addCargoRow(row); });
-    loadTaggedTable(kPlayerWDataTable, [&](const PlayerWDataRow& row) {
-        player_.addWingman();
-        Player& added = player_.wingmen.back();
-        added.Name = row.Name;
-        added.Rank = row.Rank;
-        added.CEXPLvl = row.CEXPLvl;
-        return RowOutcome::Applied;
-    });
+    loadTaggedTable(
+        kPlayerWDataTable,
+        [&](const PlayerWDataRow& row) {
+            player_.addWingman();
+            Player& added = player_.wingmen.back();
+            added.Name = row.Name;
+            added.Rank = row.Rank;
+            added.CEXPLvl = row.CEXPLvl;
+            return RowOutcome::Applied;
+        },
+        &wingmanPositions_);
     loadTaggedTable(kPWShipDataTable, [&](const PWShipDataRow& row) {
         Player* pilot = wingman(row.WID);
         if (pilot == nullptr) {
@@ -285,16 +346,22 @@ bool GameLoader::loadTaggedTables() {
     });
     // Docking writes a station back to the position its ID names, and travel looks a planet up
     // by its ID: an ID that is not the position is renumbered.
-    loadTaggedTable(kGeneratedStationsTable, [&](const GeneratedStationsRow& row) {
-        world_.addLoadedStation(row);
-        return idKeptAsPosition(world_.stations);
-    });
+    loadTaggedTable(
+        kGeneratedStationsTable,
+        [&](const GeneratedStationsRow& row) {
+            world_.addLoadedStation(row);
+            return idKeptAsPosition(world_.stations);
+        },
+        &stationPositions_);
     loadTaggedTable(kPlayerStationInvTable,
                     [&](const PlayerStationInvRow& row) { return addStorageRow(row); });
-    const bool planetsRead = loadTaggedTable(kGeneratedPlanetsTable, [&](const GeneratedPlanetsRow& row) {
-        world_.addLoadedPlanet(row);
-        return idKeptAsPosition(world_.planets);
-    });
+    const bool planetsRead = loadTaggedTable(
+        kGeneratedPlanetsTable,
+        [&](const GeneratedPlanetsRow& row) {
+            world_.addLoadedPlanet(row);
+            return idKeptAsPosition(world_.planets);
+        },
+        &planetPositions_);
     if (!planetsRead) {
         return false;
     }
@@ -314,14 +381,17 @@ bool GameLoader::loadTaggedTables() {
         guarded->addDefenseOrShield(false, 0, true, row.MID);
         return RowOutcome::Applied;
     });
-    loadTaggedTable(kGPBeltsTable, [&](const GPBeltsRow& row) {
-        Planet* owner = planet(row.PID);
-        if (owner == nullptr) {
-            return RowOutcome::Skipped;
-        }
-        owner->addAsteroidBelt(0, true, row.BName, row.BSize);
-        return RowOutcome::Applied;
-    });
+    loadTaggedTable(
+        kGPBeltsTable,
+        [&](const GPBeltsRow& row) {
+            Planet* owner = planet(row.PID);
+            if (owner == nullptr) {
+                return RowOutcome::Skipped;
+            }
+            owner->addAsteroidBelt(0, true, row.BName, row.BSize);
+            return RowOutcome::Applied;
+        },
+        nullptr, true);
     loadTaggedTable(kGPBRoidsTable, [&](const GPBRoidsRow& row) {
         Planet* owner = planet(row.PID);
         AsteroidBelt* belt = owner != nullptr ? entryNumbered(owner->belts, row.BID) : nullptr;
@@ -371,21 +441,21 @@ RowOutcome GameLoader::addStorageRow(const PlayerStationInvRow& row) {
     }
     if (row.Type == "Ship") {
         const PShipDataRow* ship = storedShipRow(row.IID);
-        Station* station = ship != nullptr ? entryAt(world_.stations, ship->STID) : nullptr;
-        if (station == nullptr) {
+        Station* keeper = ship != nullptr ? stationAt(ship->STID) : nullptr;
+        if (keeper == nullptr) {
             return RowOutcome::Skipped;
         }
         StoredItem entry = StoredItem::initFromShipStats(storedShipStats(*ship), true, ship->SID, 1);
         entry.IType = "Ship";
         takeSavedHullFields(entry, *ship);
-        station->storage.push_back(std::move(entry));
+        keeper->storage.push_back(std::move(entry));
         return RowOutcome::AppliedQuietly;
     }
-    Station* station = entryNumbered(world_.stations, row.SID);
-    if (station == nullptr) {
+    Station* keeper = station(row.SID);
+    if (keeper == nullptr) {
         return RowOutcome::Skipped;
     }
-    station->addStoredItem(row.IID, row.Number_Of_Items, false, row.Type, 0.0f);
+    keeper->addStoredItem(row.IID, row.Number_Of_Items, false, row.Type, 0.0f);
     return RowOutcome::Applied;
 }
 

@@ -183,6 +183,13 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedSave{"AFlagValueBeyondInt",
                     "UPDATE Save_Flags SET Flag_Value = 4294967297 WHERE Flag_Name = 'PSInv';",
                     {"loading save flags"}},
+        // Flags that read well but do not say of every table whether it was saved.
+        DamagedSave{
+            "AFlagMissing", "DELETE FROM Save_Flags WHERE Flag_Name = 'GPlanets';", {"loading save flags"}},
+        DamagedSave{"FlagNamesEmpty", "UPDATE Save_Flags SET Flag_Name = '';", {"loading save flags"}},
+        DamagedSave{"AFlagOfTwo",
+                    "UPDATE Save_Flags SET Flag_Value = 2 WHERE Flag_Name = 'GStats';",
+                    {"loading save flags"}},
         DamagedSave{"PlayerNameNull", "UPDATE Player_Data SET Name = NULL;", {"loading player data"}},
         DamagedSave{
             "PlayerXarnBeyondInt", "UPDATE Player_Data SET Xarn = 2147483648;", {"loading player data"}},
@@ -326,6 +333,131 @@ INSTANTIATE_TEST_SUITE_P(
                                   "UPDATE PShip_Data SET LB = NULL WHERE ID = 3;",
                                   {"loading player ship data", "loading player ship cargo data"}}),
     [](const ::testing::TestParamInfo<DamagedSave>& info) { return info.param.name; });
+
+// What a load of the save leaves of the stations, planets and belts, by name.
+struct WorldShape {
+    std::vector<std::string> stations;            // each with the number of its storage entries
+    std::vector<std::string> planets;             // each with its defenses, shields and belts
+    std::vector<std::vector<std::size_t>> belts;  // the asteroids of each belt, planet by planet
+
+    bool operator==(const WorldShape&) const = default;
+};
+
+WorldShape shapeOf(const GameWorld& world) {
+    WorldShape shape;
+    for (const Station& station : world.stations) {
+        shape.stations.push_back(station.Name + " " + std::to_string(station.storage.size()));
+    }
+    for (const Planet& planet : world.planets) {
+        shape.planets.push_back(planet.Name + " " + std::to_string(planet.defenses.size()) + " " +
+                                std::to_string(planet.shields.size()) + " " +
+                                std::to_string(planet.belts.size()));
+        std::vector<std::size_t>& asteroids = shape.belts.emplace_back();
+        for (const AsteroidBelt& belt : planet.belts) {
+            asteroids.push_back(belt.asteroids.size());
+        }
+    }
+    return shape;
+}
+
+std::ostream& operator<<(std::ostream& out, const WorldShape& shape) {
+    for (const std::string& line : shape.stations) {
+        out << line << "; ";
+    }
+    for (const std::string& line : shape.planets) {
+        out << line << "; ";
+    }
+    return out;
+}
+
+struct PassedOverParent {
+    std::string name;
+    std::string change;
+    WorldShape expected;
+};
+
+std::ostream& operator<<(std::ostream& out, const PassedOverParent& parent) {
+    return out << parent.name;
+}
+
+class PassedOverParentTest : public LoadGameTest, public ::testing::WithParamInterface<PassedOverParent> {};
+
+// Later tables name stations, planets, wingmen and belts by their place in the file. A row passed
+// over takes what names it along, and everything else still finds its own: nothing moves to a
+// neighbour, where a save would keep it.
+TEST_P(PassedOverParentTest, TakesOnlyWhatNamesItAlong) {
+    saveEveryRecordKind();
+    runOnSaveFile(GetParam().change);
+
+    EXPECT_EQ(load(), LoadResult::WithProblems) << console();
+
+    EXPECT_EQ(shapeOf(world), GetParam().expected) << console();
+    EXPECT_EQ(player.Name, kHostileName);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, PassedOverParentTest,
+    ::testing::Values(
+        PassedOverParent{
+            "NothingPassedOver",
+            "UPDATE Player_Station_Inv SET SID = 0 WHERE Type = 'Ore';",
+            {{"Aldor Outpost 0", "Brisk Dock'yard 3"}, {"Ka'ri'ta 2 1 1", "Brisk 0 1 2"}, {{4}, {3, 0}}}},
+        PassedOverParent{"TheFirstStation",
+                         "UPDATE Generated_Stations SET TLevel = 4294967296 WHERE ID = 1;",
+                         {{"Brisk Dock'yard 4"}, {"Ka'ri'ta 2 1 1", "Brisk 0 1 2"}, {{4}, {3, 0}}}},
+        PassedOverParent{"TheSecondStation",
+                         "UPDATE Generated_Stations SET SLevel = 4294967296 WHERE ID = 2;",
+                         {{"Aldor Outpost 0"}, {"Ka'ri'ta 2 1 1", "Brisk 0 1 2"}, {{4}, {3, 0}}}},
+        PassedOverParent{"TheFirstPlanet",
+                         "UPDATE Generated_Planets SET Player_Owned = 4294967296 WHERE ID = 1;",
+                         {{"Aldor Outpost 0", "Brisk Dock'yard 4"}, {"Brisk 0 1 2"}, {{3, 0}}}},
+        // Which planet a belt whose row is unfit had is not known, so no belt's place is.
+        PassedOverParent{
+            "ABelt",
+            "UPDATE GP_Belts SET PID = 4294967296 WHERE TID = 0;",
+            {{"Aldor Outpost 0", "Brisk Dock'yard 4"}, {"Ka'ri'ta 2 1 0", "Brisk 0 1 0"}, {{}, {}}}}),
+    [](const ::testing::TestParamInfo<PassedOverParent>& info) { return info.param.name; });
+
+// The wingmen's ships, spreads and hardpoints follow their pilot, and none of them moves to the
+// next pilot when one is passed over.
+TEST_F(LoadGameTest, APassedOverWingmanTakesHisShipAlong) {
+    GameWorld saved;
+    Player savedPlayer;
+    buildEveryRecordKind(saved, savedPlayer);
+    Player& second = savedPlayer.wingmen.emplace_back(savedPlayer.wingmen.front());
+    second.Name = "Rook";
+    second.Ship::setName("Heron");
+    saveGame(saved, savedPlayer);
+    runOnSaveFile("UPDATE Player_W_Data SET CEXPLvl = 4294967296 WHERE Name = 'Kit';");
+
+    EXPECT_EQ(load(), LoadResult::WithProblems) << console();
+
+    ASSERT_EQ(player.wingmen.size(), 1u);
+    EXPECT_EQ(player.wingmen.front().Name, "Rook");
+    EXPECT_EQ(player.wingmen.front().shipName, "Heron");
+}
+
+// A load given up on leaves nothing of what it read for the next one, whose save is sound.
+TEST_F(LoadGameTest, ASoundSaveLoadedAfterAnUnplayableOneComesBackWhole) {
+    saveEveryRecordKind();
+    EXPECT_EQ(load(), LoadResult::Complete) << console();
+    const WorldShape whole = shapeOf(world);
+    const std::string sound = fileBytes(kSaveDatabasePath);
+    for (const char* damage : {"UPDATE Save_Flags SET Flag_Value = NULL WHERE Flag_Name = 'GSInv';",
+                               "UPDATE Save_Flags SET Flag_Value = 4294967296 WHERE Flag_Name = 'GStats';",
+                               "UPDATE Player_Data SET Name = NULL;"}) {
+        runOnSaveFile(damage);
+        world = GameWorld();
+        player = Player();
+        EXPECT_EQ(load(), LoadResult::Unplayable) << damage;
+
+        writeFileBytes(kSaveDatabasePath, sound);
+        world = GameWorld();
+        player = Player();
+        EXPECT_EQ(load(), LoadResult::Complete) << damage << "\n" << console();
+        EXPECT_EQ(shapeOf(world), whole) << damage;
+    }
+}
 
 // The checks stop at what the fields cannot hold: the edges of 32 bits, negative figures where
 // play makes them, and populations beyond 32 bits all load as they are.
