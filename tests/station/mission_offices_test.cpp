@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/globals.h"
 #include "platform/dice.h"
 #include "station/mission_offices.h"
 #include "station_fixture.h"
+#include "support/fixture_database.h"
 #include "support/game_process.h"
 
 namespace {
@@ -104,25 +108,36 @@ TEST_F(MissionOfficesTest, ListsTakeEveryCatalogueIdAndRefuseTheRest) {
     }
 }
 
-TEST_F(MissionOfficesTest, ACatalogueThatCannotBeOpenedListsNothingAndSaysSo) {
-    std::filesystem::remove("hbDatabase.sqlite");
-    std::filesystem::create_directory("hbDatabase.sqlite");
-    int chosen = -1;
-    setInput("1\n");
-    EXPECT_EQ(listFieldMissions(chosen, g_player), 0);
-    EXPECT_EQ(chosen, 0);
-    const std::string printed = takeConsole();
-    EXPECT_TRUE(printed.starts_with(kListHeading)) << printed;
-    EXPECT_TRUE(printed.ends_with("An error has occured.  Check the log and notify the developer's.\n"))
-        << printed;
-    EXPECT_TRUE(logWritten());
+// A data file that cannot be opened, or that has no catalogue to count, is no empty catalogue.
+TEST_F(MissionOfficesTest, ACatalogueThatCannotBeReadListsNothingAndSaysSo) {
+    const std::vector<std::pair<const char*, std::function<void()>>> damages = {
+        {"a folder in the data file's place",
+         [] {
+             std::filesystem::remove("hbDatabase.sqlite");
+             std::filesystem::create_directory("hbDatabase.sqlite");
+         }},
+        {"a data file without the catalogue", [] { runOnDataDatabase("DROP TABLE Mission_Data;"); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        std::filesystem::remove("HB_Log.txt");
+        damage();
+        int chosen = -1;
+        setInput("1\n");
+        EXPECT_EQ(listFieldMissions(chosen, g_player), 0) << what;
+        EXPECT_EQ(chosen, 0) << what;
+        const std::string printed = takeConsole();
+        EXPECT_TRUE(printed.starts_with(kListHeading)) << what << printed;
+        EXPECT_TRUE(printed.ends_with("An error has occured.  Check the log and notify the developer's.\n"))
+            << what << printed;
+        EXPECT_TRUE(logWritten()) << what;
 
-    // The flag is cleared again: a catalogue that can be read lists as usual.
-    std::filesystem::remove("hbDatabase.sqlite");
-    installDatabases(workFolder(), false);
-    setInput("0\n");
-    listFieldMissions(chosen, g_player);
-    EXPECT_EQ(takeConsole().find("An error"), std::string::npos);
+        // The flag is cleared again: a catalogue that can be read lists as usual.
+        std::filesystem::remove_all("hbDatabase.sqlite");
+        installDatabases(workFolder(), false);
+        setInput("0\n");
+        listFieldMissions(chosen, g_player);
+        EXPECT_EQ(takeConsole().find("An error"), std::string::npos) << what;
+    }
 }
 
 TEST_F(MissionOfficesTest, TheCardShowsTheCatalogueRowAndTakesYesOnly) {
