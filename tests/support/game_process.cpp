@@ -6,11 +6,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <sqlite3.h>
 
 #include <cerrno>
 #include <cstdlib>
+#include <iostream>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -53,10 +56,38 @@ std::vector<std::string> environmentWith(const Variables& changed) {
     return variables;
 }
 
+// Every test that runs the game and fails says at which times the game's clock stood, so that the
+// runs can be replayed.
+class ReplayNotes : public ::testing::EmptyTestEventListener {
+  public:
+    static void noteRunAt(std::time_t gameTime) { timesOfThisTest().insert(gameTime); }
+
+  private:
+    static std::set<std::time_t>& timesOfThisTest() {
+        static std::set<std::time_t> times;
+        return times;
+    }
+    void OnTestStart(const ::testing::TestInfo&) override { timesOfThisTest().clear(); }
+    void OnTestEnd(const ::testing::TestInfo& test) override {
+        if (test.result() != nullptr && test.result()->Failed()) {
+            for (const std::time_t gameTime : timesOfThisTest()) {
+                std::cout << "To replay: " << replayNote(gameTime) << '\n';
+            }
+        }
+        timesOfThisTest().clear();
+    }
+};
+
+[[maybe_unused]] const bool replayNotesListening = [] {
+    ::testing::UnitTest::GetInstance()->listeners().Append(new ReplayNotes);
+    return true;
+}();
+
 // The game reads the fixed time from its clock through the preloaded library, and sleeps not at all.
 // The sanitizers' runtime checks that it comes first of the libraries; the preloaded one comes
 // before it, which does no harm: it takes over only the clock and the sleeps.
 Variables fixedClock(std::time_t gameTime) {
+    ReplayNotes::noteRunAt(gameTime);
     return {{"LD_PRELOAD", joined(HB_FIXED_CLOCK_LIBRARY, variable("LD_PRELOAD"))},
             {"HB_FIXED_TIME", std::to_string(gameTime)},
             {"ASAN_OPTIONS", joined(variable("ASAN_OPTIONS"), "verify_asan_link_order=0")}};
