@@ -254,7 +254,7 @@ void GameWorld::completeSale(Station& station, bool fromCargo, bool fromStation,
     const std::vector<StoredItem>* entries = fromCargo     ? &g_player.cargoHold
                                              : fromStation ? &station.storage
                                                            : nullptr;
-    const StoredItem* entry = entries ? entryNumbered(*entries, position + 1) : nullptr;
+    const StoredItem* entry = entries ? entryAt(*entries, position) : nullptr;
     if (!entry) {
         return;
     }
