@@ -37,7 +37,6 @@ bool planetBattleShown(const std::string& output) {
 // At the tests' fixed time the flight to the first planet of the list meets no ship on the way (a
 // ship that did would take the script off to a ship battle), so the attack starts.
 TEST_F(PlanetAttack, ShowsThePhasesAndEndsCleanlyWhenTheScriptRunsOut) {
-    SCOPED_TRACE(replayNote(kGameTime));
     std::string script = kNewGame + "1\n1\ny\n4\n";
     for (int round = 0; round < 60; ++round) {
         script += kBattleAnswers;

@@ -52,7 +52,6 @@ std::string lastLines(const std::string& output) {
 // (the reward screen) and attack planets; every run must end cleanly.
 TEST_P(RandomBattles, EndCleanlyWhenTheScriptRunsOut) {
     const std::time_t gameTime = kGameTime + GetParam();
-    SCOPED_TRACE(replayNote(gameTime));
     const GameRun run =
         runGameBinary(randomScript(GetParam(), 500), folder, std::chrono::seconds(180), gameTime);
     ASSERT_FALSE(run.timedOut) << lastLines(run.output);
@@ -67,7 +66,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, RandomBattles, ::testing::Values(3u, 4u, 5u, 13u
 // A search meets a ship about one time in five for this commander's Osprey; the battle one of
 // these searches starts takes the same answer until the script runs out.
 TEST_F(RandomBattles, SearchingLongEnoughMeetsAShipAndStillEndsCleanly) {
-    SCOPED_TRACE(replayNote(kGameTime));
     std::string script = kNewGame;
     for (int i = 0; i < 300; ++i) {
         script += "3\n";

@@ -71,7 +71,8 @@ class ReplayNotes : public ::testing::EmptyTestEventListener {
     void OnTestEnd(const ::testing::TestInfo& test) override {
         if (test.result() != nullptr && test.result()->Failed()) {
             for (const std::time_t gameTime : timesOfThisTest()) {
-                std::cout << "To replay: " << replayNote(gameTime) << '\n';
+                std::cout << "To replay: the game's clock read " << gameTime
+                          << " (HB_FIXED_TIME) in this run\n";
             }
         }
         timesOfThisTest().clear();
@@ -215,10 +216,6 @@ GameRun runProgram(const std::filesystem::path& program, const std::string& inpu
         changed["PATH"] = joined(searchedFirst.string(), variable("PATH"));
     }
     return runWatched(program, input, workingFolder, timeout, changed, "");
-}
-
-std::string replayNote(std::time_t gameTime) {
-    return "the game's clock read " + std::to_string(gameTime) + " (HB_FIXED_TIME) in this run";
 }
 
 void installDatabases(const std::filesystem::path& folder, bool withEmptySave) {

@@ -25,9 +25,6 @@ GameRun runGameBinary(const std::string& input, const std::filesystem::path& wor
                       std::chrono::milliseconds timeout = std::chrono::seconds(30),
                       std::time_t gameTime = kGameTime);
 
-// What a test whose outcome rests on the dice says when it fails, so that its run can be replayed.
-std::string replayNote(std::time_t gameTime);
-
 // The same at `kGameTime`, but the game is killed (SIGKILL, no chance to clean up) the moment its
 // output holds `killWhenPrinted`, as a power cut would stop it.
 GameRun runGameBinaryUntil(const std::string& input, const std::filesystem::path& workingFolder,
