@@ -32,10 +32,22 @@ struct ColumnField {
     float Row::*real = nullptr;
     std::string Row::*text = nullptr;
     int nullTextLine = 0;
+    // Whether a reader takes the column back into its field. A save keeps some values that loading
+    // never uses; a reader that passes over them cannot lose a row to what they hold.
+    bool readBack = true;
 
-    // Whether the column carries a field of the record (and so is read back).
+    // Whether the column carries a field of the record.
     constexpr bool hasField() const {
         return type != ColumnType::RowIndex && type != ColumnType::RowNumber && type != ColumnType::One;
+    }
+    // Whether a reader takes the column's value into the record.
+    constexpr bool isRead() const { return hasField() && readBack; }
+
+    // The same column, written but never read back.
+    constexpr ColumnField writtenOnly() const {
+        ColumnField field = *this;
+        field.readBack = false;
+        return field;
     }
 };
 

@@ -317,9 +317,31 @@ bool Database::readTextColumn(int column, std::string& field, ErrorFlag& errorFl
     return true;
 }
 
-bool Database::isNullColumn(int column) const {
-    return column < 0 || column >= columnCount ||
-           sqlite3_column_type(selectStatement.get(), column) == SQLITE_NULL;
+ColumnValue Database::readColumnValue(int column) const {
+    ColumnValue value;
+    if (column < 0 || column >= columnCount) {
+        return value;
+    }
+    sqlite3_stmt* row = selectStatement.get();
+    switch (sqlite3_column_type(row, column)) {
+        case SQLITE_INTEGER:
+            value.kind = ColumnValue::Kind::Integer;
+            value.integer = sqlite3_column_int64(row, column);
+            break;
+        case SQLITE_FLOAT:
+            value.kind = ColumnValue::Kind::Real;
+            value.real = sqlite3_column_double(row, column);
+            break;
+        case SQLITE_TEXT:
+            value.kind = ColumnValue::Kind::Text;
+            break;
+        case SQLITE_BLOB:
+            value.kind = ColumnValue::Kind::Blob;
+            break;
+        default:
+            break;
+    }
+    return value;
 }
 
 // --- The three instances ---

@@ -129,6 +129,15 @@ class Statement {
 // What a step of a statement gave: a row to read, the end of the statement, or an engine error.
 enum class StepResult { Row, Done, Failed };
 
+// One column of the current row as the file holds it, whatever the table declares: the kind of
+// value and, for a number, the number.
+struct ColumnValue {
+    enum class Kind { Null, Integer, Real, Text, Blob };
+    Kind kind = Kind::Null;
+    std::int64_t integer = 0;  // an Integer's value
+    double real = 0.0;         // a Real's value
+};
+
 // Why the last row count failed, by the engine's result: the file holds no such table (the
 // statement could not be prepared for a plain error: a file the open has just made, an empty file,
 // a database of other tables), or the file is there but cannot be read (not a database, damaged,
@@ -204,8 +213,9 @@ class Database {
     // Present: the field takes the text and the flag 0. Absent (NULL): the field stays as it was
     // and "SQL Code 6" is reported at `nullTextLine`. True when the text was present.
     bool readTextColumn(int column, std::string& field, ErrorFlag& errorFlag, int nullTextLine);
-    // Whether the column of the current row holds NULL (a column past `columnCount` holds nothing).
-    bool isNullColumn(int column) const;
+    // The column's value as the file holds it, asked of the engine once (a column past
+    // `columnCount` holds nothing: Null).
+    ColumnValue readColumnValue(int column) const;
 
     // The open file and the two statements: the readers' select and the count's or delete's.
     Connection connection;

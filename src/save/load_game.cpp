@@ -5,10 +5,13 @@
 #include <map>
 #include <ostream>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "model/globals.h"
+#include "model/hardpoint.h"
+#include "model/hardpoint_lists.h"
 #include "model/list_entries.h"
 #include "platform/console.h"
 #include "save/record_fields.h"
@@ -22,30 +25,25 @@ namespace {
 enum class RowOutcome {
     Applied,         // with its progress dot
     AppliedQuietly,  // a stored ship: no dot
-    Renumbered,      // applied with its dot, but its ID was not its position: a problem
+    Mended,          // applied with its dot, but not as the file had it (an ID that was not its
+                     // position, a hardpoint left empty): a problem
     Skipped,         // it names a position that does not exist, or holds a value it cannot: a problem
 };
 
-// The record just appended, whose ID must be its 1-based position: renumbered when it is not.
-template <class T>
-RowOutcome idKeptAsPosition(std::vector<T>& list) {
-    T& added = list.back();
-    const int position = static_cast<int>(list.size());
-    if (added.ID == position) {
-        return RowOutcome::Applied;
-    }
-    added.ID = position;
-    return RowOutcome::Renumbered;
-}
+// What becomes of a row with a value its field cannot take.
+enum class UnfitRow {
+    PassedOver,     // skipped before the step sees it, one problem for its table
+    SeenByTheStep,  // handed to the step with its check: the step makes what it can of it
+};
 
 // Where the rows of a table that later tables name by their 1-based position ended up in the
-// world's list: a row passed over leaves a gap, so that the rows naming a later one still find it
+// game's list: a row passed over leaves a gap, so that the rows naming a later one still find it
 // and those naming the one passed over find nothing.
 class LoadedPositions {
   public:
     void add(bool loaded) { numbers_.push_back(loaded ? ++loadedCount_ : 0); }
 
-    // The 1-based number in the world's list of the row at 1-based `position` of the file (or at
+    // The 1-based number in the game's list of the row at 1-based `position` of the file (or at
     // 0-based `index`), or 0.
     int numberOf(int position) const { return valueOr0(entryNumbered(numbers_, position)); }
     int numberAt(int index) const { return valueOr0(entryAt(numbers_, index)); }
@@ -56,6 +54,37 @@ class LoadedPositions {
     std::vector<int> numbers_;
     int loadedCount_ = 0;
 };
+
+// How the loader takes one tagged table.
+struct TableLoad {
+    UnfitRow unfitRow = UnfitRow::PassedOver;
+    // Rows placed by their order among the rows of their owner: an unfit value here fails the whole
+    // table, since which owner such a row had, and so the place of every later row, is not known.
+    ColumnSet ownerColumns = 0;
+    // For a table whose rows later tables name by their place: where each row ended up.
+    LoadedPositions* positions = nullptr;
+};
+
+// The columns a kept ship's cargo or storage row does not use: the ship comes from its PShip_Data
+// row, one of it, wherever that row says; and the one a kept ship's own row does not use.
+constexpr ColumnSet kUnusedForCargoShip =
+    columnsOf(kPShipInvTable, &PShipInvRow::IAmount, &PShipInvRow::ISG2);
+constexpr ColumnSet kUnusedForStoredShip =
+    columnsOf(kPlayerStationInvTable, &PlayerStationInvRow::SID, &PlayerStationInvRow::Number_Of_Items);
+constexpr ColumnSet kUnusedForKeptShipRow = columnsOf(kPShipDataTable, &PShipDataRow::Max_Weapon_Spreads);
+static_assert(kUnusedForCargoShip != 0 && kUnusedForStoredShip != 0 && kUnusedForKeptShipRow != 0);
+
+// The record just appended, whose ID must be its 1-based position: renumbered when it is not.
+template <class T>
+RowOutcome idKeptAsPosition(std::vector<T>& list) {
+    T& added = list.back();
+    const int position = static_cast<int>(list.size());
+    if (added.ID == position) {
+        return RowOutcome::Applied;
+    }
+    added.ID = position;
+    return RowOutcome::Mended;
+}
 
 // Every save the game writes records each tagged table with 0 or 1. Flags that miss a tag or hold
 // another value do not say which tables the file holds, and a load that guessed could leave most
@@ -110,6 +139,29 @@ float unitSizeInData(GameData& data, const std::string& type, int id) {
     return 0.0f;
 }
 
+// A hardpoint row as both hardpoint tables hold it, with which of its values could be read.
+struct HardpointRow {
+    int number;
+    bool numberFits;
+    int weaponId;
+    bool weaponFits;
+    const std::string& type;
+};
+
+// A row of either hardpoint table, with which of its values could be read.
+template <class Table, class Row>
+HardpointRow hardpointRow(const Table& table, const Row& row, const RowCheck& check) {
+    return {row.ID, check.fitAt(columnsOf(table, &Row::ID)), row.Weap_ID,
+            check.fitAt(columnsOf(table, &Row::Weap_ID)), row.Weap_Type};
+}
+
+// The weapons a list holds, which the hull's count of weapons in use may not exceed.
+template <class List>
+int weaponsHeld(const List& list) {
+    return static_cast<int>(
+        std::count_if(list.begin(), list.end(), [](const auto& h) { return h.hasWeapon(); }));
+}
+
 class GameLoader {
   public:
     GameLoader(GameWorld& world, Player& player, GameData& data)
@@ -122,25 +174,45 @@ class GameLoader {
     // tables the file holds.
     bool loadSaveFlags();
     // The first row of a table that must have a sound one; nullptr, reported, when it has none.
-    // `read` tells which of the later rows are unfit.
+    // `read` tells what was wrong with the rows.
     template <class Row, std::size_t N>
     const Row* loadFirstRow(const SaveTable<Row, N>& table, SaveTableRead& read);
     bool loadCommander();
     bool loadShipInUse();
-    // False when the planets were due and could not be read.
+    // False when the planets were due and none could be read.
     bool loadTaggedTables();
-    // `positions`, for a table whose rows later tables name by position, records where each row
-    // ended up. `unfitRowFailsTable`, for a table whose rows are named by their place among the
-    // rows of their parent, fails the read over an unfit row: which parent it had is not known.
+    // Reads the table when its flag is 1, and hands each row to `apply`, which takes the row, or
+    // the row and its check when the table's rows are `SeenByTheStep`. False when the table was
+    // due and could not be read.
     template <class Row, std::size_t N, class Apply>
-    bool loadTaggedTable(const SaveTable<Row, N>& table, Apply apply, LoadedPositions* positions = nullptr,
-                         bool unfitRowFailsTable = false);
+    bool loadTaggedTable(const SaveTable<Row, N>& table, TableLoad how, Apply apply);
+
+    // The steps of the tagged tables, in the order they are loaded.
+    void loadPlayerSpreads();
+    void loadPlayerHardpoints();
+    void loadCargo();
+    void loadWingmen();
+    void loadWingmanShips();
+    void loadWingmanSpreads();
+    void loadWingmanHardpoints();
+    void loadMissions();
+    void loadRelations();
+    void loadStations();
+    void loadStationStorage();
+    bool loadPlanets();
+    void loadDefenses();
+    void loadShields();
+    void loadBelts();
+    void loadAsteroids();
     // After the last close: the static queries cannot run while the save file is open.
     void restoreStoredUnitSizes();
 
     RowOutcome addSpreadEntry(Ship& ship, int spread, const std::string& type, int hardpointNumber);
-    RowOutcome addCargoRow(const PShipInvRow& row);
-    RowOutcome addStorageRow(const PlayerStationInvRow& row);
+    RowOutcome placeHardpoint(Ship& ship, const HardpointRow& row);
+    // Lets the hull's counts of weapons in use allow what the hardpoints left empty can take.
+    void countWeaponsInUse(Ship& ship);
+    RowOutcome addCargoRow(const PShipInvRow& row, const RowCheck& check);
+    RowOutcome addStorageRow(const PlayerStationInvRow& row, const RowCheck& check);
     // A ship kept in storage, named by its PShip_Data position (0 is the ship in use).
     const PShipDataRow* storedShipRow(int position);
     // The records that rows of later tables name by the position of their row in the file.
@@ -155,10 +227,14 @@ class GameLoader {
     Player& player_;
     GameData& data_;
     Database& db_;
-    SaveTableRead shipRead_;  // which PShip_Data rows hold a value their field cannot take
+    SaveTableRead shipRead_;  // what was wrong with the PShip_Data rows
     LoadedPositions wingmanPositions_;
     LoadedPositions stationPositions_;
     LoadedPositions planetPositions_;
+    // Each planet's belts by their place among its rows of the file, the planet by its file ID.
+    std::map<int, LoadedPositions> beltPositions_;
+    // The ships whose hardpoints the loader left empty where the file had a weapon it could not read.
+    std::vector<Ship*> shipsWithEmptiedHardpoints_;
 };
 
 LoadResult GameLoader::run() {
@@ -186,7 +262,7 @@ bool GameLoader::loadSaveFlags() {
     if (read.outcome == TableRead::Rows) {
         copySaveRows(kSaveFlagsTable, data_.saveRows.saveFlagsRows);
     }
-    if (read.outcome != TableRead::Rows || !read.unfitRows.empty() ||
+    if (read.outcome != TableRead::Rows || read.anyUnfit() || read.anyTextAbsent() ||
         !namesEveryTaggedTable(data_.saveRows.saveFlagsRows)) {
         reportLoadSaveProblem(data_, kSaveFlagsTable.info.problemText);
         return false;
@@ -219,6 +295,9 @@ bool GameLoader::loadCommander() {
     player_.race = "Human";
     platform::out() << '.' << "Done"
                     << "\n\n";
+    if (read.anyTextAbsent()) {
+        reportLoadSaveProblem(data_, kPlayerDataTable.info.problemText);
+    }
     return true;
 }
 
@@ -235,21 +314,25 @@ bool GameLoader::loadShipInUse() {
                     << "\n\n";
     // A stored ship whose row is unfit is not rebuilt: one problem here, and the storage or cargo
     // entry that names it is passed over in its own table.
-    if (!shipRead_.unfitRows.empty()) {
+    const bool keptShipUnfit =
+        std::any_of(shipRead_.rows.begin() + 1, shipRead_.rows.end(),
+                    [](const RowCheck& kept) { return !kept.fitsApartFrom(kUnusedForKeptShipRow); });
+    if (keptShipUnfit || shipRead_.anyTextAbsent()) {
         reportLoadSaveProblem(data_, kPShipDataTable.info.problemText);
     }
     return true;
 }
 
 template <class Row, std::size_t N, class Apply>
-bool GameLoader::loadTaggedTable(const SaveTable<Row, N>& table, Apply apply, LoadedPositions* positions,
-                                 bool unfitRowFailsTable) {
+bool GameLoader::loadTaggedTable(const SaveTable<Row, N>& table, TableLoad how, Apply apply) {
     const SaveTableInfo& info = table.info;
     if (getSaveFlag(data_, info.tag) != 1) {
         return true;
     }
     const SaveTableRead read = readSaveRows(table, data_.errorFlag);
-    if (read.outcome == TableRead::Failed || (unfitRowFailsTable && !read.unfitRows.empty())) {
+    const bool ownerUnknown = std::any_of(read.rows.begin(), read.rows.end(),
+                                          [&](const RowCheck& row) { return !row.fitAt(how.ownerColumns); });
+    if (read.outcome == TableRead::Failed || ownerUnknown) {
         reportLoadSaveProblem(data_, info.problemText);
         if (info.doneAfterFailedRead) {
             platform::out() << "Done"
@@ -266,12 +349,18 @@ bool GameLoader::loadTaggedTable(const SaveTable<Row, N>& table, Apply apply, Lo
     ProgressDots dots(info.dotLimit);
     bool rowProblem = false;
     for (std::size_t position = 0; position < rows.size(); ++position) {
-        const RowOutcome outcome = read.fits(position) ? apply(rows[position]) : RowOutcome::Skipped;
-        if (positions != nullptr) {
-            positions->add(outcome != RowOutcome::Skipped);
+        const RowCheck& check = read.rows[position];
+        RowOutcome outcome = RowOutcome::Skipped;
+        if constexpr (std::is_invocable_v<Apply&, const Row&, const RowCheck&>) {
+            outcome = apply(rows[position], check);
+        } else if (check.fits()) {
+            outcome = apply(rows[position]);
         }
-        rowProblem = rowProblem || outcome == RowOutcome::Skipped || outcome == RowOutcome::Renumbered;
-        const bool dotted = outcome == RowOutcome::Applied || outcome == RowOutcome::Renumbered;
+        if (how.positions != nullptr) {
+            how.positions->add(outcome != RowOutcome::Skipped);
+        }
+        rowProblem = rowProblem || outcome == RowOutcome::Skipped || outcome == RowOutcome::Mended;
+        const bool dotted = outcome == RowOutcome::Applied || outcome == RowOutcome::Mended;
         if (dotted && dots.afterRow()) {
             platform::out() << '.';
         }
@@ -281,33 +370,66 @@ bool GameLoader::loadTaggedTable(const SaveTable<Row, N>& table, Apply apply, Lo
     if (info.appliedWithSaveClosed) {
         db_.openSaveDatabase(data_.errorFlag);
     }
-    if (rowProblem) {
+    if (rowProblem || read.anyTextAbsent()) {
         reportLoadSaveProblem(data_, info.problemText);
     }
     return true;
 }
 
 bool GameLoader::loadTaggedTables() {
-    loadTaggedTable(kPShipWSpreadsTable, [&](const PShipWSpreadsRow& row) {
+    loadPlayerSpreads();
+    loadPlayerHardpoints();
+    loadCargo();
+    loadWingmen();
+    loadWingmanShips();
+    loadWingmanSpreads();
+    loadWingmanHardpoints();
+    loadMissions();
+    loadRelations();
+    loadStations();
+    loadStationStorage();
+    if (!loadPlanets()) {
+        return false;
+    }
+    loadDefenses();
+    loadShields();
+    loadBelts();
+    loadAsteroids();
+    return true;
+}
+
+void GameLoader::loadPlayerSpreads() {
+    loadTaggedTable(kPShipWSpreadsTable, {}, [&](const PShipWSpreadsRow& row) {
         return addSpreadEntry(player_, row.Spread_ID, row.HPWeapType, row.ID);
     });
-    loadTaggedTable(kPShipWHPVectTable, [&](const PShipWHPVectRow& row) {
-        player_.appendLoadedHardpoint(row.ID, row.Weap_ID, row.Weap_Type);
+}
+
+void GameLoader::loadPlayerHardpoints() {
+    loadTaggedTable(kPShipWHPVectTable, {.unfitRow = UnfitRow::SeenByTheStep},
+                    [&](const PShipWHPVectRow& row, const RowCheck& check) {
+                        return placeHardpoint(player_, hardpointRow(kPShipWHPVectTable, row, check));
+                    });
+    countWeaponsInUse(player_);
+}
+
+void GameLoader::loadCargo() {
+    loadTaggedTable(kPShipInvTable, {.unfitRow = UnfitRow::SeenByTheStep},
+                    [&](const PShipInvRow& row, const RowCheck& check) { return addCargoRow(row, check); });
+}
+
+void GameLoader::loadWingmen() {
+    loadTaggedTable(kPlayerWDataTable, {.positions = &wingmanPositions_}, [&](const PlayerWDataRow& row) {
+        player_.addWingman();
+        Player& added = player_.wingmen.back();
+        added.Name = row.Name;
+        added.Rank = row.Rank;
+        added.CEXPLvl = row.CEXPLvl;
         return RowOutcome::Applied;
     });
-    loadTaggedTable(kPShipInvTable, [&](const PShipInvRow& row) { return addCargoRow(row); });
-    loadTaggedTable(
-        kPlayerWDataTable,
-        [&](const PlayerWDataRow& row) {
-            player_.addWingman();
-            Player& added = player_.wingmen.back();
-            added.Name = row.Name;
-            added.Rank = row.Rank;
-            added.CEXPLvl = row.CEXPLvl;
-            return RowOutcome::Applied;
-        },
-        &wingmanPositions_);
-    loadTaggedTable(kPWShipDataTable, [&](const PWShipDataRow& row) {
+}
+
+void GameLoader::loadWingmanShips() {
+    loadTaggedTable(kPWShipDataTable, {}, [&](const PWShipDataRow& row) {
         Player* pilot = wingman(row.WID);
         if (pilot == nullptr) {
             return RowOutcome::Skipped;
@@ -317,20 +439,34 @@ bool GameLoader::loadTaggedTables() {
         pilot->Max_Weapon_Spreads = row.Max_Weapon_Spreads;
         return RowOutcome::Applied;
     });
-    loadTaggedTable(kPWShipWSpreadsTable, [&](const PWShipWSpreadsRow& row) {
+}
+
+void GameLoader::loadWingmanSpreads() {
+    loadTaggedTable(kPWShipWSpreadsTable, {}, [&](const PWShipWSpreadsRow& row) {
         Player* pilot = wingman(row.WID);
         return pilot == nullptr ? RowOutcome::Skipped
                                 : addSpreadEntry(*pilot, row.Spread_ID, row.HPWeapType, row.ID);
     });
-    loadTaggedTable(kPWShipWHPVectTable, [&](const PWShipWHPVectRow& row) {
-        Player* pilot = wingman(row.WID);
-        if (pilot == nullptr) {
-            return RowOutcome::Skipped;
-        }
-        pilot->appendLoadedHardpoint(row.ID, row.Weap_ID, row.Weap_Type);
-        return RowOutcome::Applied;
-    });
-    loadTaggedTable(kSavedMissionTable, [&](const SavedMissionRow& row) {
+}
+
+void GameLoader::loadWingmanHardpoints() {
+    loadTaggedTable(kPWShipWHPVectTable, {.unfitRow = UnfitRow::SeenByTheStep},
+                    [&](const PWShipWHPVectRow& row, const RowCheck& check) {
+                        Player* pilot = check.fitAt(columnsOf(kPWShipWHPVectTable, &PWShipWHPVectRow::WID))
+                                            ? wingman(row.WID)
+                                            : nullptr;
+                        if (pilot == nullptr) {
+                            return RowOutcome::Skipped;
+                        }
+                        return placeHardpoint(*pilot, hardpointRow(kPWShipWHPVectTable, row, check));
+                    });
+    for (Player& pilot : player_.wingmen) {
+        countWeaponsInUse(pilot);
+    }
+}
+
+void GameLoader::loadMissions() {
+    loadTaggedTable(kSavedMissionTable, {}, [&](const SavedMissionRow& row) {
         Mission mission;
         copyMissionFields(row, mission);
         if (row.Mission_State == 0 || row.Mission_State == 1) {
@@ -340,32 +476,43 @@ bool GameLoader::loadTaggedTables() {
         }
         return RowOutcome::Applied;
     });
-    loadTaggedTable(kRelationshipDataTable, [&](const RelationshipDataRow& row) {
+}
+
+void GameLoader::loadRelations() {
+    loadTaggedTable(kRelationshipDataTable, {}, [&](const RelationshipDataRow& row) {
         player_.addLoadedRelation(row.Relation_Name, row.Relation_Affinity);
         return RowOutcome::Applied;
     });
-    // Docking writes a station back to the position its ID names, and travel looks a planet up
-    // by its ID: an ID that is not the position is renumbered.
+}
+
+// Docking writes a station back to the position its ID names, and travel looks a planet up by its
+// ID: an ID that is not the position is renumbered.
+void GameLoader::loadStations() {
+    loadTaggedTable(kGeneratedStationsTable, {.positions = &stationPositions_},
+                    [&](const GeneratedStationsRow& row) {
+                        world_.addLoadedStation(row);
+                        return idKeptAsPosition(world_.stations);
+                    });
+}
+
+void GameLoader::loadStationStorage() {
     loadTaggedTable(
-        kGeneratedStationsTable,
-        [&](const GeneratedStationsRow& row) {
-            world_.addLoadedStation(row);
-            return idKeptAsPosition(world_.stations);
-        },
-        &stationPositions_);
-    loadTaggedTable(kPlayerStationInvTable,
-                    [&](const PlayerStationInvRow& row) { return addStorageRow(row); });
-    const bool planetsRead = loadTaggedTable(
-        kGeneratedPlanetsTable,
-        [&](const GeneratedPlanetsRow& row) {
-            world_.addLoadedPlanet(row);
-            return idKeptAsPosition(world_.planets);
-        },
-        &planetPositions_);
-    if (!planetsRead) {
-        return false;
-    }
-    loadTaggedTable(kPlanetaryDefensesTable, [&](const PlanetaryDefensesRow& row) {
+        kPlayerStationInvTable, {.unfitRow = UnfitRow::SeenByTheStep},
+        [&](const PlayerStationInvRow& row, const RowCheck& check) { return addStorageRow(row, check); });
+}
+
+// A world whose planets were saved and none came back is no world to play in.
+bool GameLoader::loadPlanets() {
+    const bool read = loadTaggedTable(kGeneratedPlanetsTable, {.positions = &planetPositions_},
+                                      [&](const GeneratedPlanetsRow& row) {
+                                          world_.addLoadedPlanet(row);
+                                          return idKeptAsPosition(world_.planets);
+                                      });
+    return read && (getSaveFlag(data_, kGeneratedPlanetsTable.info.tag) != 1 || !world_.planets.empty());
+}
+
+void GameLoader::loadDefenses() {
+    loadTaggedTable(kPlanetaryDefensesTable, {}, [&](const PlanetaryDefensesRow& row) {
         Planet* guarded = planet(row.PID);
         if (guarded == nullptr) {
             return RowOutcome::Skipped;
@@ -373,7 +520,10 @@ bool GameLoader::loadTaggedTables() {
         guarded->addDefenseOrShield(true, row.PDID, false, 0);
         return RowOutcome::Applied;
     });
-    loadTaggedTable(kPlanetaryShieldsTable, [&](const PlanetaryShieldsRow& row) {
+}
+
+void GameLoader::loadShields() {
+    loadTaggedTable(kPlanetaryShieldsTable, {}, [&](const PlanetaryShieldsRow& row) {
         Planet* guarded = planet(row.PID);
         if (guarded == nullptr) {
             return RowOutcome::Skipped;
@@ -381,20 +531,36 @@ bool GameLoader::loadTaggedTables() {
         guarded->addDefenseOrShield(false, 0, true, row.MID);
         return RowOutcome::Applied;
     });
+}
+
+// Asteroids name their belt by its place among its planet's rows: a belt passed over leaves a gap
+// there, so its asteroids go with it and every other belt keeps its own.
+void GameLoader::loadBelts() {
     loadTaggedTable(
         kGPBeltsTable,
-        [&](const GPBeltsRow& row) {
+        {.unfitRow = UnfitRow::SeenByTheStep, .ownerColumns = columnsOf(kGPBeltsTable, &GPBeltsRow::PID)},
+        [&](const GPBeltsRow& row, const RowCheck& check) {
             Planet* owner = planet(row.PID);
             if (owner == nullptr) {
                 return RowOutcome::Skipped;
             }
+            LoadedPositions& places = beltPositions_[row.PID];
+            places.add(check.fits());
+            if (!check.fits()) {
+                return RowOutcome::Skipped;
+            }
             owner->addAsteroidBelt(0, true, row.BName, row.BSize);
             return RowOutcome::Applied;
-        },
-        nullptr, true);
-    loadTaggedTable(kGPBRoidsTable, [&](const GPBRoidsRow& row) {
+        });
+}
+
+void GameLoader::loadAsteroids() {
+    loadTaggedTable(kGPBRoidsTable, {}, [&](const GPBRoidsRow& row) {
         Planet* owner = planet(row.PID);
-        AsteroidBelt* belt = owner != nullptr ? entryNumbered(owner->belts, row.BID) : nullptr;
+        const auto places = beltPositions_.find(row.PID);
+        AsteroidBelt* belt = owner != nullptr && places != beltPositions_.end()
+                                 ? entryNumbered(owner->belts, places->second.numberOf(row.BID))
+                                 : nullptr;
         if (belt == nullptr) {
             return RowOutcome::Skipped;
         }
@@ -402,31 +568,79 @@ bool GameLoader::loadTaggedTables() {
                           row.OAmount);
         return RowOutcome::Applied;
     });
-    return true;
 }
 
+// A spread entry of a kind the game does not know would never fire.
 RowOutcome GameLoader::addSpreadEntry(Ship& ship, int spread, const std::string& type, int hardpointNumber) {
+    if (hardpointKindOfType(type) == nullptr) {
+        return RowOutcome::Skipped;
+    }
     return ship.appendToSpread(spread, type, hardpointNumber) ? RowOutcome::Applied : RowOutcome::Skipped;
+}
+
+// Fire selection takes a spread's hardpoint number as the hardpoint's place in its list, so each
+// hardpoint goes where its number says: a row whose weapon cannot be read leaves an empty
+// hardpoint of its number, and a row passed over before it (a kind that cannot be told) an empty
+// one in its place, as far as the hull has hardpoints of the kind. No spread then fires a weapon
+// other than the one its rows named.
+RowOutcome GameLoader::placeHardpoint(Ship& ship, const HardpointRow& row) {
+    const HardpointKindInfo* kind = hardpointKindOfType(row.type);
+    if (kind == nullptr) {
+        return RowOutcome::Skipped;
+    }
+    const std::string emptyType(kind->type);
+    const int hullCount = ship.*kind->hullCount;
+    const int number = row.numberFits ? row.number : ship.getHardpointCount(kind->kind);
+    bool mended = !row.numberFits || !row.weaponFits;
+    for (int filler = ship.getHardpointCount(kind->kind); filler < number && filler < hullCount; ++filler) {
+        ship.appendLoadedHardpoint(filler, kEmptyHardpointWeaponId, emptyType);
+        mended = true;
+    }
+    if (row.weaponFits) {
+        ship.appendLoadedHardpoint(number, row.weaponId, row.type);
+    } else {
+        ship.appendLoadedHardpoint(number, kEmptyHardpointWeaponId, emptyType);
+    }
+    if (mended && std::find(shipsWithEmptiedHardpoints_.begin(), shipsWithEmptiedHardpoints_.end(), &ship) ==
+                      shipsWithEmptiedHardpoints_.end()) {
+        shipsWithEmptiedHardpoints_.push_back(&ship);
+    }
+    return mended ? RowOutcome::Mended : RowOutcome::Applied;
+}
+
+void GameLoader::countWeaponsInUse(Ship& ship) {
+    if (std::find(shipsWithEmptiedHardpoints_.begin(), shipsWithEmptiedHardpoints_.end(), &ship) ==
+        shipsWithEmptiedHardpoints_.end()) {
+        return;
+    }
+    forEachHardpointList(ship, [&](const HardpointKindInfo& info, const auto& list) {
+        ship.*info.inUse = std::min(ship.*info.inUse, weaponsHeld(list));
+    });
 }
 
 const PShipDataRow* GameLoader::storedShipRow(int position) {
     const PShipDataRow* row = position == 0 ? nullptr : entryAt(data_.saveRows.pShipDataRows, position);
-    return row != nullptr && shipRead_.fits(static_cast<std::size_t>(position)) ? row : nullptr;
+    if (row == nullptr ||
+        !shipRead_.rows[static_cast<std::size_t>(position)].fitsApartFrom(kUnusedForKeptShipRow)) {
+        return nullptr;
+    }
+    return row;
 }
 
-// No play leaves fewer than no units of an item; such a row would take back space and stock.
-RowOutcome GameLoader::addCargoRow(const PShipInvRow& row) {
-    if (row.IAmount < 0) {
-        return RowOutcome::Skipped;
-    }
+RowOutcome GameLoader::addCargoRow(const PShipInvRow& row, const RowCheck& check) {
     if (row.IType == "Ship") {
-        const PShipDataRow* ship = storedShipRow(row.IID);
+        const PShipDataRow* ship =
+            check.fitsApartFrom(kUnusedForCargoShip) ? storedShipRow(row.IID) : nullptr;
         if (ship == nullptr) {
             return RowOutcome::Skipped;
         }
         player_.addLoadedCargoShip("Ship", storedShipStats(*ship));
         takeSavedHullFields(player_.cargoHold.back(), *ship);
         return RowOutcome::AppliedQuietly;
+    }
+    // No play leaves fewer than no units of an item; such a row would take back space and stock.
+    if (!check.fits() || row.IAmount < 0) {
+        return RowOutcome::Skipped;
     }
     // The hold's own capacity test decides; what does not fit is lost, and said so.
     if (!player_.addCargoItem(row.IID, row.IAmount, false, row.IType, "", row.ISG2)) {
@@ -435,12 +649,10 @@ RowOutcome GameLoader::addCargoRow(const PShipInvRow& row) {
     return RowOutcome::Applied;
 }
 
-RowOutcome GameLoader::addStorageRow(const PlayerStationInvRow& row) {
-    if (row.Number_Of_Items < 0) {
-        return RowOutcome::Skipped;
-    }
+RowOutcome GameLoader::addStorageRow(const PlayerStationInvRow& row, const RowCheck& check) {
     if (row.Type == "Ship") {
-        const PShipDataRow* ship = storedShipRow(row.IID);
+        const PShipDataRow* ship =
+            check.fitsApartFrom(kUnusedForStoredShip) ? storedShipRow(row.IID) : nullptr;
         Station* keeper = ship != nullptr ? stationAt(ship->STID) : nullptr;
         if (keeper == nullptr) {
             return RowOutcome::Skipped;
@@ -451,7 +663,7 @@ RowOutcome GameLoader::addStorageRow(const PlayerStationInvRow& row) {
         keeper->storage.push_back(std::move(entry));
         return RowOutcome::AppliedQuietly;
     }
-    Station* keeper = station(row.SID);
+    Station* keeper = check.fits() && row.Number_Of_Items >= 0 ? station(row.SID) : nullptr;
     if (keeper == nullptr) {
         return RowOutcome::Skipped;
     }

@@ -4,31 +4,43 @@
 // for the table; the copy step appends them to a list of the caller's and empties the scratch.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
-#include <cstdint>
-#include <limits>
 #include <vector>
 
 #include "data/column_map.h"
 #include "data/database.h"
 #include "save/save_tables.h"
 
-// How a read went. `Failed` covers every reason the table could not be read whole: no such
+// How a read went. `Failed` covers every reason the table could not be read at all: no such
 // table, no rows where rows were due, a failed prepare, step or finalize, a row that lacks a
-// column or holds no text where a text is due. Each is logged.
+// column the loader reads. Each is logged.
 enum class TableRead { Rows, NoRows, Failed };
 
-// A read, with the rows that hold a value their field cannot take: an integer beyond the 32 bits
-// of its field, or no integer at all (NULL). Such rows stay in the list, so that the rows after
-// them keep their positions; the loader passes them over.
+// What the reader found wrong in one row. A value its field cannot take (no number where a number
+// is due, a number beyond the field, a fraction for a whole number) leaves the field at 0 and
+// marks its column; an absent text is logged and read as an empty text, and the rest of the row
+// stands.
+struct RowCheck {
+    ColumnSet unfit = 0;
+    bool textAbsent = false;
+
+    bool fits() const { return unfit == 0; }
+    // Whether the row fits but for columns the loader does not use for this row.
+    bool fitsApartFrom(ColumnSet unused) const { return (unfit & ~unused) == 0; }
+    // Whether all of `columns` hold values their fields can take.
+    bool fitAt(ColumnSet columns) const { return (unfit & columns) == 0; }
+};
+
+// A read, with a check for every row read. Rows with unfit values stay in the list, so that the
+// rows after them keep their positions; the loader decides what becomes of them.
 struct SaveTableRead {
     TableRead outcome = TableRead::Failed;
-    std::vector<std::size_t> unfitRows;  // positions in the list read, ascending
+    std::vector<RowCheck> rows;  // one for each row read, in order
 
-    bool fits(std::size_t position) const {
-        return std::find(unfitRows.begin(), unfitRows.end(), position) == unfitRows.end();
-    }
+    // Whether the row at `position` was read and fits.
+    bool fits(std::size_t position) const { return position < rows.size() && rows[position].fits(); }
+    bool anyUnfit() const;
+    bool anyTextAbsent() const;
 };
 
 namespace save_reading {
@@ -41,59 +53,71 @@ inline void restoreFromFile(GeneratedPlanetsRow& row) {
     row.Name = planetNameFromFile(row.Name);
 }
 
-// What became of one row of the select statement.
-enum class RowRead { Fits, Unfit, Unreadable };
+// Each takes the value into the field when the field can hold it, and says whether it could. A
+// real that holds a whole number is that number (a file whose table declares the column REAL
+// keeps the game's integers so), and an absent real is 0: the engine keeps a float that is not a
+// number as NULL, and the game can write one itself.
+bool takeInteger(const ColumnValue& value, int& field);
+bool takeInt64(const ColumnValue& value, std::int64_t& field);
+bool takeReal(const ColumnValue& value, float& field);
 
-// Reads one column into its field. The game writes every column of every row, so a column that
-// is not there or a text that is absent means the table cannot be read; an integer its field
-// cannot hold makes the row unfit. A real may be absent: the engine keeps a float that is not a
-// number as NULL, and it reads back as 0, as it always has.
+// Reads one column into its field, marking it in `check` when its value does not fit. False when
+// the row lacks the column: the game writes every column, so the table cannot be read.
 template <class Row>
-RowRead readField(Database& db, const SaveTableErrorLines& lines, const ColumnField<Row>& field, Row& row,
-                  ErrorFlag& errorFlag) {
-    if (!field.hasField()) {
-        return RowRead::Fits;
+bool readField(Database& db, const SaveTableErrorLines& lines, const ColumnField<Row>& field, Row& row,
+               RowCheck& check, ErrorFlag& errorFlag) {
+    if (!field.isRead()) {
+        return true;
     }
     if (field.column >= db.columnCount) {
         db.reportError(errorFlag, SqlCode::NoColumn, lines.readerNoColumn, "No column queried");
-        return RowRead::Unreadable;
+        return false;
     }
-    if (field.type == ColumnType::Text) {
-        const bool present = db.readTextColumn(field.column, row.*field.text, errorFlag, field.nullTextLine);
-        return present ? RowRead::Fits : RowRead::Unreadable;
-    }
-    if (field.type != ColumnType::Real && db.isNullColumn(field.column)) {
-        return RowRead::Unfit;
-    }
-    if (field.type == ColumnType::Integer) {
-        const std::int64_t value = db.readInt64Column(field.column);
-        if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-            return RowRead::Unfit;
+    bool fits = true;
+    switch (field.type) {
+        case ColumnType::Text:
+            check.textAbsent =
+                !db.readTextColumn(field.column, row.*field.text, errorFlag, field.nullTextLine) ||
+                check.textAbsent;
+            return true;
+        case ColumnType::Integer:
+            fits = takeInteger(db.readColumnValue(field.column), row.*field.integer);
+            break;
+        case ColumnType::Int64:
+            fits = takeInt64(db.readColumnValue(field.column), row.*field.int64);
+            break;
+        case ColumnType::Real:
+            fits = takeReal(db.readColumnValue(field.column), row.*field.real);
+            break;
+        case ColumnType::IntegerAsReal: {
+            int whole = 0;
+            fits = takeInteger(db.readColumnValue(field.column), whole);
+            row.*field.real = static_cast<float>(whole);
+            break;
         }
-        row.*field.integer = static_cast<int>(value);
-        return RowRead::Fits;
+        case ColumnType::RowIndex:
+        case ColumnType::RowNumber:
+        case ColumnType::One:
+            break;
     }
-    readColumn(db, field, row, errorFlag);
-    return RowRead::Fits;
+    if (!fits) {
+        check.unfit |= columnBit(field.column);
+    }
+    return true;
 }
 
-// Reads the listed columns of the select statement's current row into a new scratch row, up to
-// the first that cannot be read.
+// Reads the columns of the select statement's current row that the loader uses into a new
+// scratch row; false at the first column the row lacks.
 template <class Row, std::size_t N>
-RowRead readRow(Database& db, const SaveTable<Row, N>& table, std::vector<Row>& scratch,
-                ErrorFlag& errorFlag) {
+bool readRow(Database& db, const SaveTable<Row, N>& table, std::vector<Row>& scratch, RowCheck& check,
+             ErrorFlag& errorFlag) {
     Row& row = scratch.emplace_back();
-    RowRead result = RowRead::Fits;
     for (const ColumnField<Row>& field : table.columns) {
-        const RowRead read = readField(db, *table.info.lines, field, row, errorFlag);
-        if (read == RowRead::Unreadable) {
-            return read;
-        }
-        if (read == RowRead::Unfit) {
-            result = read;
+        if (!readField(db, *table.info.lines, field, row, check, errorFlag)) {
+            return false;
         }
     }
-    return result;
+    return true;
 }
 
 // Steps to the next row; false, with the missing row logged, when there is none.
@@ -104,7 +128,7 @@ bool stepToRow(Database& db, const SaveTableErrorLines& lines, ErrorFlag& errorF
 // Reads the table: its first row only when its description says so, otherwise as many rows as
 // it counts. An empty table is `NoRows` for the tables where that is normal and a logged failure
 // for the others. `errorFlag` ends at 1 exactly when the read is `Failed`, and the scratch list
-// then holds nothing; otherwise it holds every row read, the unfit ones among them.
+// then holds nothing; otherwise it holds every row read, those with unfit values among them.
 template <class Row, std::size_t N>
 SaveTableRead readSaveRows(const SaveTable<Row, N>& table, ErrorFlag& errorFlag) {
     using namespace save_reading;
@@ -134,15 +158,12 @@ SaveTableRead readSaveRows(const SaveTable<Row, N>& table, ErrorFlag& errorFlag)
     if (!db.prepareSelect(lines.readerPrepare, errorFlag)) {
         return read;
     }
+    read.rows.reserve(static_cast<std::size_t>(db.rowCount));
     bool whole = true;
     for (db.position = 0; db.position < db.rowCount && whole; ++db.position) {
         whole = stepToRow(db, lines, errorFlag);
         if (whole && db.countRowColumns(lines.readerNoColumn, errorFlag)) {
-            const RowRead row = readRow(db, table, scratch, errorFlag);
-            whole = row != RowRead::Unreadable;
-            if (row == RowRead::Unfit) {
-                read.unfitRows.push_back(scratch.size() - 1);
-            }
+            whole = readRow(db, table, scratch, read.rows.emplace_back(), errorFlag);
         }
     }
     db.finalizeStatement(db.selectStatement, errorFlag);
@@ -150,7 +171,7 @@ SaveTableRead readSaveRows(const SaveTable<Row, N>& table, ErrorFlag& errorFlag)
         // Nothing of a table read in part is used, and nothing of it may reach the next load.
         scratch.clear();
         errorFlag = 1;
-        read.unfitRows.clear();
+        read.rows.clear();
         return read;
     }
     read.outcome = TableRead::Rows;

@@ -6,8 +6,10 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "data/column_map.h"
@@ -43,6 +45,40 @@ struct SaveTable {
     std::array<ColumnField<Row>, N> columns;  // every column of the table, in order
     std::vector<Row> SaveRows::*rows;         // its list
 };
+
+// A set of a table's columns, one bit per position; no table has as many as 64.
+using ColumnSet = std::uint64_t;
+
+constexpr ColumnSet columnBit(int column) {
+    return ColumnSet{1} << column;
+}
+
+// The columns of `table` that carry the fields given, for the loader to name the values it does
+// not use for some of a table's rows.
+template <class Table, class... Fields>
+constexpr ColumnSet columnsOf(const Table& table, Fields... fields) {
+    ColumnSet set = 0;
+    const auto add = [&](auto field) {
+        for (const auto& column : table.columns) {
+            using Field = decltype(field);
+            bool same = false;
+            if constexpr (std::is_same_v<Field, decltype(column.integer)>) {
+                same = column.integer == field;
+            } else if constexpr (std::is_same_v<Field, decltype(column.int64)>) {
+                same = column.int64 == field;
+            } else if constexpr (std::is_same_v<Field, decltype(column.real)>) {
+                same = column.real == field;
+            } else if constexpr (std::is_same_v<Field, decltype(column.text)>) {
+                same = column.text == field;
+            }
+            if (same) {
+                set |= columnBit(column.column);
+            }
+        }
+    };
+    (add(fields), ...);
+    return set;
+}
 
 // Lets each table below name neither its row type nor its column count; compilers that do not yet
 // deduce an aggregate's template arguments from its members need it spelled out.
@@ -207,7 +243,7 @@ inline constexpr SaveTable kPShipInvTable{
      .problemText = "loading player ship cargo data"},
     std::array{
         fixedColumn<PShipInvRow>(0, ColumnType::RowIndex),
-        integerColumn(1, &PShipInvRow::SID),
+        integerColumn(1, &PShipInvRow::SID).writtenOnly(),
         integerColumn(2, &PShipInvRow::IID),
         textColumn(3, &PShipInvRow::IType, 2685),
         integerColumn(4, &PShipInvRow::IAmount),
@@ -502,11 +538,11 @@ inline constexpr SaveTable kGPBeltsTable{
      .doneAfterFailedRead = true},
     std::array{
         fixedColumn<GPBeltsRow>(0, ColumnType::RowIndex),
-        integerColumn(1, &GPBeltsRow::BID),
+        integerColumn(1, &GPBeltsRow::BID).writtenOnly(),
         integerColumn(2, &GPBeltsRow::PID),
         textColumn(3, &GPBeltsRow::BName, 4354),
         realColumn(4, &GPBeltsRow::BSize),
-        integerColumn(5, &GPBeltsRow::BFull),
+        integerColumn(5, &GPBeltsRow::BFull).writtenOnly(),
     },
     &SaveRows::gpBeltsRows};
 static_assert(columnsComplete(kGPBeltsTable.columns));
@@ -525,7 +561,7 @@ inline constexpr SaveTable kGPBRoidsTable{
      .emptyTableIsNormal = true,
      .doneAfterFailedRead = true},
     std::array{
-        integerColumn(0, &GPBRoidsRow::AID),
+        integerColumn(0, &GPBRoidsRow::AID).writtenOnly(),
         integerColumn(1, &GPBRoidsRow::BID),
         integerColumn(2, &GPBRoidsRow::PID),
         textColumn(3, &GPBRoidsRow::AName, 4463),

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/game_data.h"
@@ -12,6 +14,7 @@
 #include "save/load_game.h"
 #include "save/save_game.h"
 #include "save_fixture.h"
+#include "support/game_folder.h"
 
 namespace {
 
@@ -23,6 +26,7 @@ std::string problemLine(const std::string& what) {
 }
 
 const std::string kLoadFailed = "Loading did not complete successfully.  Check game log for more details\n";
+const std::string kLoadSucceeded = "Player data loaded successfully!\n\n";
 
 // How often `part` stands in `text`.
 int occurrences(const std::string& text, const std::string& part) {
@@ -116,6 +120,19 @@ std::ostream& operator<<(std::ostream& out, const DamagedSave& save) {
     return out << save.name;
 }
 
+// What a load screen must show of a damaged save: each problem line in order, then the failure
+// line; or, without problems, the success line.
+void expectLoadScreen(const std::string& screen, const std::vector<std::string>& problems) {
+    std::vector<std::string> expected;
+    for (const std::string& problem : problems) {
+        expected.push_back(problemLine(problem));
+    }
+    expected.push_back((problems.empty() ? kLoadSucceeded : kLoadFailed) +
+                       "Press any key to continue . . . \n");
+    EXPECT_TRUE(appearInOrder(screen, expected));
+    EXPECT_EQ(occurrences(screen, "A problem occured"), static_cast<int>(problems.size())) << screen;
+}
+
 class DamagedSaveTest : public LoadGameTest, public ::testing::WithParamInterface<DamagedSave> {
   protected:
     // Runs the load screen on the damaged save and checks what every such load must show: the
@@ -129,20 +146,7 @@ class DamagedSaveTest : public LoadGameTest, public ::testing::WithParamInterfac
         const bool playable = g_world.showLoadScreen();
 
         EXPECT_EQ(fileBytes(kSaveDatabasePath), damaged);
-        const std::string screen = console();
-        std::vector<std::string> expected;
-        for (const std::string& problem : GetParam().problems) {
-            expected.push_back(problemLine(problem));
-        }
-        expected.push_back(kLoadFailed + "Press any key to continue . . . \n");
-        std::size_t from = 0;
-        for (const std::string& line : expected) {
-            const std::size_t at = screen.find(line, from);
-            EXPECT_NE(at, std::string::npos) << line << "\n" << screen;
-            from = at == std::string::npos ? from : at + line.size();
-        }
-        EXPECT_EQ(occurrences(screen, "A problem occured"), static_cast<int>(GetParam().problems.size()))
-            << screen;
+        expectLoadScreen(console(), GetParam().problems);
         EXPECT_FALSE(g_world.loadedOk);
         return playable;
     }
@@ -190,22 +194,32 @@ INSTANTIATE_TEST_SUITE_P(
         DamagedSave{"AFlagOfTwo",
                     "UPDATE Save_Flags SET Flag_Value = 2 WHERE Flag_Name = 'GStats';",
                     {"loading save flags"}},
-        DamagedSave{"PlayerNameNull", "UPDATE Player_Data SET Name = NULL;", {"loading player data"}},
+        DamagedSave{"PlayerXarnText", "UPDATE Player_Data SET Xarn = 'abc';", {"loading player data"}},
+        DamagedSave{"PlayerLevelFraction", "UPDATE Player_Data SET CEXPLvl = 5.5;", {"loading player data"}},
         DamagedSave{
             "PlayerXarnBeyondInt", "UPDATE Player_Data SET Xarn = 2147483648;", {"loading player data"}},
         DamagedSave{"PlayerKillsNull", "UPDATE Player_Data SET FKills = NULL;", {"loading player data"}},
-        DamagedSave{"ShipInUseLocationNull",
-                    "UPDATE PShip_Data SET Location = NULL WHERE ID = 1;",
+        DamagedSave{"ShipInUseSpreadsBlob",
+                    "UPDATE PShip_Data SET Max_Weapon_Spreads = x'02' WHERE ID = 1;",
+                    {"loading player ship data"}},
+        DamagedSave{"ShipInUseShieldText",
+                    "UPDATE PShip_Data SET SPoints = 'full' WHERE ID = 1;",
                     {"loading player ship data"}},
         DamagedSave{"ShipInUseInitiativeBelowInt",
                     "UPDATE PShip_Data SET MInit = -2147483649 WHERE ID = 1;",
                     {"loading player ship data"}},
-        DamagedSave{"StoredShipNameNull",
-                    "UPDATE PShip_Data SET Name = NULL WHERE ID = 2;",
-                    {"loading player ship data"}},
-        DamagedSave{"PlanetRaceNull",
-                    "UPDATE Generated_Planets SET Race = NULL WHERE ID = 2;",
-                    {"loading planet data"}}),
+        // A flag that is not 0 or 1 does not say whether its table was saved.
+        DamagedSave{"AFlagValueText",
+                    "UPDATE Save_Flags SET Flag_Value = 'yes' WHERE Flag_Name = 'PRData';",
+                    {"loading save flags"}},
+        DamagedSave{"AFlagValueFraction",
+                    "UPDATE Save_Flags SET Flag_Value = 0.9 WHERE Flag_Name = 'GSInv';",
+                    {"loading save flags"}},
+        DamagedSave{"AFlagValueBlob",
+                    "UPDATE Save_Flags SET Flag_Value = x'01' WHERE Flag_Name = 'GStats';",
+                    {"loading save flags"}},
+        // Saved planets of which none can be read leave no world to play in.
+        DamagedSave{"EveryPlanetUnfit", "UPDATE Generated_Planets SET EKS = 'x';", {"loading planet data"}}),
     [](const ::testing::TestParamInfo<DamagedSave>& info) { return info.param.name; });
 
 struct BadReference {
@@ -334,6 +348,241 @@ INSTANTIATE_TEST_SUITE_P(
                                   {"loading player ship data", "loading player ship cargo data"}}),
     [](const ::testing::TestParamInfo<DamagedSave>& info) { return info.param.name; });
 
+// What a save file holds of the game, table by table and row by row in no order, with every
+// number that only counts rows left out or turned into what it names: a planet, station, wingman,
+// belt or kept ship by its name. Two files hold the same game when these agree, however a load in
+// between renumbered what it passed over.
+std::vector<std::vector<std::string>> keptContent(const std::string& path) {
+    const std::string wingman = "(SELECT Name FROM Player_W_Data WHERE ID = t.WID - 1)";
+    const std::string planet = "(SELECT Name FROM Generated_Planets WHERE ID = t.PID)";
+    const std::string keptShip = "(SELECT Name FROM PShip_Data WHERE ID = t.IID + 1)";
+    struct Table {
+        std::string name;
+        std::vector<std::string> dropped;
+        std::vector<std::pair<std::string, std::string>> resolved;
+    };
+    const std::vector<Table> tables = {
+        {"Player_Data", {"ID"}, {}},
+        {"PShip_Data", {"ID"}, {{"STID", "(SELECT Name FROM Generated_Stations WHERE ID = t.STID + 1)"}}},
+        {"PShip_WSpreads", {}, {}},
+        {"PShip_WHPVect", {}, {}},
+        {"PShip_Inv", {"TID"}, {{"IID", "CASE WHEN IType = 'Ship' THEN " + keptShip + " ELSE IID END"}}},
+        {"Player_W_Data", {"ID"}, {}},
+        {"PWShip_Data", {"TID"}, {{"WID", wingman}}},
+        {"PWShip_WSpreads", {}, {{"WID", wingman}}},
+        {"PWShip_WHPVect", {}, {{"WID", wingman}}},
+        {"Mission_Data", {}, {}},
+        {"Relationship_Data", {"RID"}, {}},
+        {"Generated_Stations", {"ID"}, {}},
+        {"Player_Station_Inv",
+         {"TID"},
+         {{"SID", "(SELECT Name FROM Generated_Stations WHERE ID = t.SID)"},
+          {"IID", "CASE WHEN Type = 'Ship' THEN " + keptShip + " ELSE IID END"}}},
+        {"Generated_Planets", {"ID"}, {}},
+        {"Planetary_Defenses", {"TID"}, {{"PID", planet}}},
+        {"Planetary_Shields", {"TID"}, {{"PID", planet}}},
+        {"GP_Belts", {"TID", "BID", "BFull"}, {{"PID", planet}}},
+        {"GPB_Roids",
+         {"AID"},
+         {{"PID", planet}, {"BID", "(SELECT BName FROM GP_Belts b WHERE b.PID = t.PID AND b.BID = t.BID)"}}},
+    };
+    std::vector<std::vector<std::string>> content;
+    for (const Table& table : tables) {
+        std::string columns = "'" + table.name + "'";
+        for (const std::vector<std::string>& column :
+             queryRows(path, "SELECT name FROM pragma_table_info('" + table.name + "')")) {
+            const std::string& name = column.front();
+            if (std::find(table.dropped.begin(), table.dropped.end(), name) != table.dropped.end()) {
+                continue;
+            }
+            const auto resolved = std::find_if(table.resolved.begin(), table.resolved.end(),
+                                               [&](const auto& entry) { return entry.first == name; });
+            columns += ", " + (resolved != table.resolved.end() ? resolved->second : "t." + name);
+        }
+        for (std::vector<std::string>& row :
+             queryRows(path, "SELECT " + columns + " FROM " + table.name + " t")) {
+            content.push_back(std::move(row));
+        }
+    }
+    std::sort(content.begin(), content.end());
+    return content;
+}
+
+// A save of every record kind, possibly edited first, damaged with SQL; the problem lines its load
+// gives (none: it loads as a sound save); and, as SQL on the sound save, what a save after that
+// load must keep of it: everything but the damaged value, or its row and what names that.
+struct DamagedValue {
+    std::string name;
+    std::string damage;
+    std::vector<std::string> problems;
+    std::string kept;
+    std::string edit = "";  // to the sound save, before the damage
+};
+
+std::ostream& operator<<(std::ostream& out, const DamagedValue& value) {
+    return out << value.name;
+}
+
+// The relations in a table that declares its numbers REAL, which keeps them as reals.
+const std::string kRelationsDeclaredReal =
+    "ALTER TABLE Relationship_Data RENAME TO Kept;"
+    "CREATE TABLE Relationship_Data (RID REAL, Relation_Name TEXT, Relation_Affinity REAL);"
+    "INSERT INTO Relationship_Data SELECT * FROM Kept; DROP TABLE Kept;";
+
+class DamagedValueTest : public LoadGameTest, public ::testing::WithParamInterface<DamagedValue> {};
+
+// Loading passes over no more than the damage reaches, says so, and lets the game go on; the next
+// save writes back everything else, each record with its own owner.
+TEST_P(DamagedValueTest, CostsNoMoreThanItReachesAtTheNextSave) {
+    const char* keptPath = "kept.sqlite";
+    saveEveryRecordKind();
+    if (!GetParam().edit.empty()) {
+        runOnSaveFile(GetParam().edit);
+    }
+    writeFileBytes(keptPath, fileBytes(kSaveDatabasePath));
+    if (!GetParam().kept.empty()) {
+        runOnDatabase(keptPath, GetParam().kept);
+    }
+    runOnSaveFile(GetParam().damage);
+    const std::string damaged = fileBytes(kSaveDatabasePath);
+
+    ASSERT_TRUE(g_world.showLoadScreen());
+
+    EXPECT_EQ(fileBytes(kSaveDatabasePath), damaged) << "loading leaves the file alone";
+    expectLoadScreen(takeConsole(), GetParam().problems);
+    EXPECT_EQ(g_world.loadedOk, GetParam().problems.empty());
+    g_world.showSaveScreen();
+    ASSERT_TRUE(g_world.savedOk) << console();
+    EXPECT_EQ(keptContent(kSaveDatabasePath), keptContent(keptPath));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, DamagedValueTest,
+    ::testing::Values(
+        // An absent text is an empty text, and costs nothing else.
+        DamagedValue{"StationDispositionNull",
+                     "UPDATE Generated_Stations SET Disposition = NULL WHERE ID = 2;",
+                     {"loading station data"},
+                     "UPDATE Generated_Stations SET Disposition = '' WHERE ID = 2;"},
+        DamagedValue{"MissionDescriptionNull",
+                     "UPDATE Mission_Data SET Description = NULL WHERE ID = 3;",
+                     {"loading player mission data"},
+                     "UPDATE Mission_Data SET Description = '' WHERE ID = 3;"},
+        DamagedValue{"CargoTypeNull",
+                     "UPDATE PShip_Inv SET IType = NULL WHERE IType = 'Ore';",
+                     {"loading player ship cargo data"},
+                     "UPDATE PShip_Inv SET IType = '' WHERE IType = 'Ore';"},
+        DamagedValue{"AsteroidNameNull",
+                     "UPDATE GPB_Roids SET AName = NULL WHERE AID = 2;",
+                     {"loading planet asteroid data"},
+                     "UPDATE GPB_Roids SET AName = '' WHERE AID = 2;"},
+        DamagedValue{"KeptShipNameNull",
+                     "UPDATE PShip_Data SET Name = NULL WHERE ID = 2;",
+                     {"loading player ship data"},
+                     "UPDATE PShip_Data SET Name = '' WHERE ID = 2;"},
+        DamagedValue{"PlanetRaceNull",
+                     "UPDATE Generated_Planets SET Race = NULL WHERE ID = 2;",
+                     {"loading planet data"},
+                     "UPDATE Generated_Planets SET Race = '' WHERE ID = 2;"},
+        DamagedValue{"PlayerNameNull",
+                     "UPDATE Player_Data SET Name = NULL;",
+                     {"loading player data"},
+                     "UPDATE Player_Data SET Name = '';"},
+        DamagedValue{"WingmanRankNull",
+                     "UPDATE Player_W_Data SET Rank = NULL;",
+                     {"loading wingmen data"},
+                     "UPDATE Player_W_Data SET Rank = '';"},
+        // The ship in use is always saved at "none".
+        DamagedValue{"ShipInUseLocationNull",
+                     "UPDATE PShip_Data SET Location = NULL WHERE ID = 1;",
+                     {"loading player ship data"},
+                     ""},
+        // A value the loader never uses costs nothing.
+        DamagedValue{"BeltNumbersAndFullnessNull", "UPDATE GP_Belts SET BID = NULL, BFull = 'x';", {}, ""},
+        DamagedValue{"AsteroidNumbersNull", "UPDATE GPB_Roids SET AID = NULL;", {}, ""},
+        DamagedValue{"CargoShipIdsNull", "UPDATE PShip_Inv SET SID = NULL;", {}, ""},
+        DamagedValue{"CargoShipAmountsUnfit",
+                     "UPDATE PShip_Inv SET IAmount = NULL, ISG2 = 'x' WHERE IType = 'Ship';",
+                     {},
+                     ""},
+        DamagedValue{"StoredShipAmountsUnfit",
+                     "UPDATE Player_Station_Inv SET Number_Of_Items = 2.5, SID = NULL WHERE Type = 'Ship';",
+                     {},
+                     ""},
+        DamagedValue{"KeptShipsSpreadCountNull",
+                     "UPDATE PShip_Data SET Max_Weapon_Spreads = NULL WHERE ID > 1;",
+                     {},
+                     ""},
+        // A value of the wrong kind costs its row and what names it.
+        DamagedValue{"CargoAmountFraction",
+                     "UPDATE PShip_Inv SET IAmount = 2.7 WHERE IType = 'Ore';",
+                     {"loading player ship cargo data"},
+                     "DELETE FROM PShip_Inv WHERE IType = 'Ore';"},
+        DamagedValue{"RelationAffinityText",
+                     "UPDATE Relationship_Data SET Relation_Affinity = 'warm' WHERE RID = 1;",
+                     {"loading player relation data"},
+                     "DELETE FROM Relationship_Data WHERE RID = 1;"},
+        DamagedValue{"AsteroidOreBlob",
+                     "UPDATE GPB_Roids SET OAmount = x'00' WHERE AID = 1;",
+                     {"loading planet asteroid data"},
+                     "DELETE FROM GPB_Roids WHERE AID = 1;"},
+        DamagedValue{"StationLevelText",
+                     "UPDATE Generated_Stations SET TLevel = 'high' WHERE ID = 2;",
+                     {"loading station data", "loading station inventory data"},
+                     "DELETE FROM Player_Station_Inv WHERE SID = 2; DELETE FROM PShip_Data WHERE STID = 1;"
+                     "DELETE FROM Generated_Stations WHERE ID = 2;"},
+        DamagedValue{
+            "PlanetPopulationFraction",
+            "UPDATE Generated_Planets SET Current_Pop = 1.5 WHERE ID = 1;",
+            {"loading planet data", "loading planet defense data", "loading planet shield data",
+             "loading planet asteroid belt data", "loading planet asteroid data"},
+            "DELETE FROM Planetary_Defenses WHERE PID = 1; DELETE FROM Planetary_Shields WHERE PID = 1;"
+            "DELETE FROM GP_Belts WHERE PID = 1; DELETE FROM GPB_Roids WHERE PID = 1;"
+            "DELETE FROM Generated_Planets WHERE ID = 1;"},
+        DamagedValue{"SpreadOfAnUnknownKind",
+                     "UPDATE PShip_WSpreads SET HPWeapType = 'plasma' WHERE HPWeapType = 'missile';",
+                     {"loading player ship spread data"},
+                     "DELETE FROM PShip_WSpreads WHERE HPWeapType = 'missile';"},
+        DamagedValue{"WingmanSpreadTypeNull",
+                     "UPDATE PWShip_WSpreads SET HPWeapType = NULL;",
+                     {"loading wingmen weapon spreads"},
+                     "DELETE FROM PWShip_WSpreads;"},
+        // A file that declares a column REAL keeps the game's whole numbers as reals.
+        DamagedValue{"WholeNumbersStoredAsReals", kRelationsDeclaredReal, {}, kRelationsDeclaredReal},
+        // A belt passed over takes its asteroids along; its planet's other belts keep their own.
+        DamagedValue{"ABeltBeforeASibling",
+                     "UPDATE GP_Belts SET BSize = 'abc' WHERE TID = 1;",
+                     {"loading planet asteroid belt data", "loading planet asteroid data"},
+                     "DELETE FROM GPB_Roids WHERE PID = 2 AND BID = 1; DELETE FROM GP_Belts WHERE TID = 1;",
+                     "UPDATE GPB_Roids SET BID = 2 WHERE AID = 7;"},
+        // A hardpoint whose weapon cannot be read is left empty where it was, and can be fitted again;
+        // the hardpoints after it keep their places.
+        DamagedValue{"PlayerHardpointWeaponNull",
+                     "UPDATE PShip_WHPVect SET Weap_ID = NULL WHERE ID = 0 AND Weap_Type = 'laser';",
+                     {"loading player ship weapon hardpoint data"},
+                     "UPDATE PShip_WHPVect SET Weap_ID = 999999 WHERE ID = 0 AND Weap_Type = 'laser';"
+                     "UPDATE PShip_Data SET ULB = ULB - 1 WHERE ID = 1;"},
+        DamagedValue{"PlayerHardpointOfAnUnknownKind",
+                     "UPDATE PShip_WHPVect SET Weap_Type = 'plasma' WHERE ID = 0 AND Weap_Type = 'laser';",
+                     {"loading player ship weapon hardpoint data"},
+                     "UPDATE PShip_WHPVect SET Weap_ID = 999999 WHERE ID = 0 AND Weap_Type = 'laser';"
+                     "UPDATE PShip_Data SET ULB = ULB - 1 WHERE ID = 1;"},
+        DamagedValue{"PlayerHardpointNumberText",
+                     "UPDATE PShip_WHPVect SET ID = 'first' WHERE ID = 0 AND Weap_Type = 'laser';",
+                     {"loading player ship weapon hardpoint data"},
+                     ""},
+        DamagedValue{"WingmanHardpointWeaponNull",
+                     "UPDATE PWShip_WHPVect SET Weap_ID = NULL WHERE ID = 0 AND Weap_Type = 'laser';",
+                     {"loading wingmen weapon hardpoints"},
+                     "UPDATE PWShip_WHPVect SET Weap_ID = 999999 WHERE ID = 0 AND Weap_Type = 'laser';"
+                     "UPDATE PWShip_Data SET ULB = ULB - 1;"},
+        DamagedValue{"WingmanHardpointOfAnUnknownWingman",
+                     "UPDATE PWShip_WHPVect SET WID = 'Kit' WHERE ID = 0 AND Weap_Type = 'laser';",
+                     {"loading wingmen weapon hardpoints"},
+                     "UPDATE PWShip_WHPVect SET Weap_ID = 999999 WHERE ID = 0 AND Weap_Type = 'laser';"
+                     "UPDATE PWShip_Data SET ULB = ULB - 1;"}),
+    [](const ::testing::TestParamInfo<DamagedValue>& info) { return info.param.name; });
+
 // What a load of the save leaves of the stations, planets and belts, by name.
 struct WorldShape {
     std::vector<std::string> stations;            // each with the number of its storage entries
@@ -445,7 +694,7 @@ TEST_F(LoadGameTest, ASoundSaveLoadedAfterAnUnplayableOneComesBackWhole) {
     const std::string sound = fileBytes(kSaveDatabasePath);
     for (const char* damage : {"UPDATE Save_Flags SET Flag_Value = NULL WHERE Flag_Name = 'GSInv';",
                                "UPDATE Save_Flags SET Flag_Value = 4294967296 WHERE Flag_Name = 'GStats';",
-                               "UPDATE Player_Data SET Name = NULL;"}) {
+                               "UPDATE Player_Data SET Xarn = 'abc';"}) {
         runOnSaveFile(damage);
         world = GameWorld();
         player = Player();
@@ -528,12 +777,17 @@ TEST_F(LoadGameTest, OnlyThePlayersFirstRowIsRead) {
     EXPECT_EQ(player.Rank, "Captain");
 }
 
-TEST_F(LoadGameTest, AnAbsentTextIsReportedAtItsColumnAndItsTableIsNotApplied) {
+TEST_F(LoadGameTest, AnAbsentTextIsReportedAtItsColumnAndReadsAsAnEmptyText) {
     saveEveryRecordKind();
     runOnSaveFile("UPDATE Relationship_Data SET Relation_Name = NULL WHERE RID = 1;");
 
     EXPECT_EQ(load(), LoadResult::WithProblems);
-    EXPECT_TRUE(player.relations.empty());
+    ASSERT_EQ(player.relations.size(), 3u);
+    EXPECT_EQ(player.relations[0].Relation_Name, "Earth Alliance");
+    EXPECT_EQ(player.relations[1].Relation_Name, "");
+    EXPECT_EQ(player.relations[1].Relation_Affinity, -100);
+    EXPECT_EQ(player.relations[2].Relation_Name, "Sluikan Imperium");
+    EXPECT_EQ(occurrences(console(), "A problem occured"), 1) << console();
     EXPECT_EQ(loggedReports(),
               (std::vector<LoggedReport>{{"SQL Code 6", "Data returned equals NULL", 3658}}));
 }

@@ -87,6 +87,9 @@ void expectSameFields(const SaveTable<Row, N>& table, const Row& read, const Row
     for (const ColumnField<Row>& field : table.columns) {
         const std::string where = std::string(table.info.name) + " column " + std::to_string(field.column) +
                                   " row " + std::to_string(row);
+        if (!field.isRead()) {
+            continue;
+        }
         switch (field.type) {
             case ColumnType::Integer:
                 EXPECT_EQ(read.*field.integer, written.*field.integer) << where;
