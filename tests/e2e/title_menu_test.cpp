@@ -70,12 +70,9 @@ TEST_F(TitleMenuRun, ContinueTellsASaveNeverWrittenFromOneThatCannotBeRead) {
         std::string message;
     };
     const fs::path save = folder / "hbSave.sqlite";
-    const auto write = [save](const std::string& contents) {
-        std::ofstream(save, std::ios::binary | std::ios::trunc) << contents;
-    };
     const Case cases[] = {
         {"no file", [&] { fs::remove(save); }, noSave()},
-        {"an empty file", [&] { write(""); }, noSave()},
+        {"an empty file", [&] { writeFileBytes(save.string(), ""); }, noSave()},
         {"a database without Player_Data",
          [&] {
              fs::remove(save);
@@ -84,9 +81,9 @@ TEST_F(TitleMenuRun, ContinueTellsASaveNeverWrittenFromOneThatCannotBeRead) {
          noSave()},
         {"text",
          [&] {
-             write(
-                 "this is not a database, just some text that fills more than a page "
-                 "of a database file header so the engine has to look at it");
+             writeFileBytes(save.string(),
+                            "this is not a database, just some text that fills more than a page "
+                            "of a database file header so the engine has to look at it");
          },
          cannotOpen()},
     };
