@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -36,10 +35,7 @@ class TitleMenuRun : public ::testing::Test {
         return run;
     }
     bool logWritten() const { return fs::exists(folder / "HB_Log.txt"); }
-    std::string log() const {
-        std::ifstream file(folder / "HB_Log.txt");
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
+    std::string log() const { return fileBytes((folder / "HB_Log.txt").string()); }
 
     static std::string invalidOption() { return catalogueMessage(5) + "\n"; }
     static std::string noSave() { return catalogueMessage(2017) + "\n"; }
