@@ -6,7 +6,7 @@
 #include "combat/battle_movement.h"
 #include "combat/battle_state.h"
 #include "combat/damage_resolution.h"
-#include "combat/fire_selection.h"
+#include "combat/volley.h"
 #include "combat/weapon_picking.h"
 #include "data/message_catalogue.h"
 #include "model/adjust.h"

@@ -7,7 +7,7 @@
 #include "combat/combat_messages.h"
 #include "combat/combatant.h"
 #include "combat/damage_types.h"
-#include "combat/fire_selection.h"
+#include "combat/volley.h"
 #include "combat/weapon_picking.h"
 #include "model/hardpoint_lists.h"
 #include "platform/dice.h"
@@ -15,12 +15,11 @@
 
 namespace {
 
-FireState state;
-
 // What a volley is rolled against away from ship battles.
 enum class PlanetFireMode { kShield, kDefense, kBombing, kDefenseFire };
 
 void clearTotals() {
+    FireState& state = fireState();
     state.totalDamage = 0.0f;
     state.pierceScratch = 0.0f;
     state.damageToApply = 0.0f;
@@ -30,6 +29,7 @@ void clearTotals() {
 
 // An entry that fires nothing leaves no range or damage type behind for the next one to reuse.
 void clearEntry() {
+    FireState& state = fireState();
     state.minDamage = 0;
     state.maxDamage = 0;
     state.damageType.clear();
@@ -38,6 +38,7 @@ void clearEntry() {
 // A whole number from the minimum to the maximum. A range whose maximum lies below its minimum
 // (the modulus would be 0 or negative) deals its minimum without a roll.
 float rollEntryDamage() {
+    const FireState& state = fireState();
     if (state.maxDamage < state.minDamage) {
         return static_cast<float>(state.minDamage);
     }
@@ -55,11 +56,13 @@ const Hardpoint* firingHardpoint(const Ship& ship, const SpreadEntry& entry, Wea
 }
 
 void takeOwnRange(const WeaponData& weapon) {
+    FireState& state = fireState();
     state.minDamage = weapon.minDamage;
     state.maxDamage = weapon.maxDamage;
 }
 
 void rollShipWeaponDamage(const Combatant& attacker, const Combatant& target) {
+    FireState& state = fireState();
     state.distance = roundedDistance(*attacker.ship, *target.ship);
     for (std::size_t i = 0; i < state.volleyList.size(); ++i) {
         WeaponKind kind = kLaserKind;
@@ -93,6 +96,7 @@ void rollShipWeaponDamage(const Combatant& attacker, const Combatant& target) {
 }
 
 void rollPlanetFireDamage(const Combatant& attacker, PlanetFireMode mode) {
+    FireState& state = fireState();
     for (std::size_t i = 0; i < state.volleyList.size(); ++i) {
         const SpreadEntry& entry = state.volleyList[i];
         if (entry.weaponType == "defense") {
@@ -160,6 +164,7 @@ constexpr OuterLayer kOuterLayers[] = {
 
 // Shield, then armor, then hull, each layer taking what it can; one pause at the end.
 void applyShipDamage(const Combatant& attacker, const Combatant& target, bool attackerIsDefense) {
+    FireState& state = fireState();
     Character& ship = *target.ship;
     float& damage = state.damageToApply;
     for (const OuterLayer& layer : kOuterLayers) {
@@ -190,6 +195,7 @@ void applyShipDamage(const Combatant& attacker, const Combatant& target, bool at
 }
 
 void applyPlanetShieldDamage(const Combatant& attacker, const Combatant& target) {
+    const FireState& state = fireState();
     PlanetShield& shield = *target.shield;
     const float damage = state.damageToApply;
     if (damage >= shield.strengthPoints) {
@@ -207,6 +213,7 @@ void applyPlanetShieldDamage(const Combatant& attacker, const Combatant& target)
 }
 
 void applyDefenseDamage(const Combatant& attacker, const Combatant& target) {
+    const FireState& state = fireState();
     PlanetDefense& defense = *target.defense;
     const float damage = state.damageToApply;
     if (damage >= defense.integrity) {
@@ -221,6 +228,7 @@ void applyDefenseDamage(const Combatant& attacker, const Combatant& target) {
 }
 
 void applyPopulationDamage(const Combatant& attacker, Planet& planet) {
+    const FireState& state = fireState();
     const float damage = state.damageToApply;
     if (damage >= static_cast<float>(planet.Current_Pop)) {
         planet.adjustCurrentPop(0, "set");
@@ -235,6 +243,7 @@ void applyPopulationDamage(const Combatant& attacker, Planet& planet) {
 
 // The volley against a planet: its shield, a defense, or (bombing) the planet itself.
 void resolvePlanetAttack(Character& attacker, const Combatant& target, Planet& planet, PlanetFireMode mode) {
+    FireState& state = fireState();
     state.targetPlanet = &planet;
     buildFireList(attacker);
     clearTotals();
@@ -257,14 +266,6 @@ void resolvePlanetAttack(Character& attacker, const Combatant& target, Planet& p
 
 }  // namespace
 
-FireState& fireState() {
-    return state;
-}
-
-void resetFireState() {
-    state = FireState();
-}
-
 float roundedDistance(const Ship& first, const Ship& second) {
     const float dx = static_cast<float>(first.XPos) - static_cast<float>(second.XPos);
     const float dy = static_cast<float>(first.YPos) - static_cast<float>(second.YPos);
@@ -274,6 +275,7 @@ float roundedDistance(const Ship& first, const Ship& second) {
 }
 
 void shipAttacksShip(Character& attacker, Character& target) {
+    FireState& state = fireState();
     const Combatant attackerSide = shipSide(attacker);
     const Combatant targetSide = shipSide(target);
     buildFireList(attacker);
@@ -298,6 +300,7 @@ void shipBombsPlanet(Character& attacker, Planet& planet) {
 }
 
 void defenseFiresAtShip(PlanetDefense& defense, Character& target) {
+    FireState& state = fireState();
     state.volleyList.assign(1, SpreadEntry(0, "defense"));
     clearTotals();
     const Combatant attackerSide = defenseSide(defense);

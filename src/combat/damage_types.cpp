@@ -4,7 +4,7 @@
 #include <string>
 
 #include "combat/combat_messages.h"
-#include "combat/damage_resolution.h"
+#include "combat/volley.h"
 #include "shell/menu.h"
 
 namespace {

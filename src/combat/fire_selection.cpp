@@ -11,6 +11,7 @@
 
 #include "combat/battle_state.h"
 #include "combat/damage_resolution.h"
+#include "combat/volley.h"
 #include "combat/weapon_picking.h"
 #include "data/message_catalogue.h"
 #include "model/hardpoint_lists.h"
@@ -89,31 +90,6 @@ int showModeMenu(const char* allLabel, const char* systemLabel) {
 }
 
 }  // namespace
-
-// --- Fire modes and volleys ---
-
-void setFireMode(bool allOut, bool spread, bool weaponSystem, bool single) {
-    std::string& mode = fireState().fireMode;
-    if (allOut) {
-        mode = "allout";
-    } else if (spread) {
-        mode = "spread";
-    } else if (weaponSystem) {
-        mode = "wsystem";
-    } else if (single) {
-        mode = "single";
-    }
-}
-
-void buildFireList(const Ship& attacker) {
-    FireState& state = fireState();
-    state.volleyList.clear();
-    if (state.fireMode == "allout" || state.fireMode == "spread" || state.fireMode == "wsystem") {
-        state.volleyList = attacker.copySpread(attacker.currentSpread);
-    } else if (state.fireMode == "single" && !attacker.fireList.empty()) {
-        state.volleyList.push_back(attacker.fireList.front());
-    }
-}
 
 // --- The player's attack ---
 

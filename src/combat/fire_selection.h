@@ -1,6 +1,6 @@
 // Fire selection: the player's fire menus, which turn an answer into the weapons that fire this
-// turn, and the fire mode that says what a volley copies from its attacker: the current spread
-// ("allout", "spread", "wsystem") or only the first entry of the fire list, spread 9 ("single").
+// turn and the fire mode that says what the volley (combat/volley.h) copies of them, and the
+// player's attack that follows.
 #pragma once
 
 #include <functional>
@@ -9,14 +9,6 @@
 #include "model/character.h"
 #include "model/ship.h"
 #include "shell/menu_state.h"
-
-// --- Fire modes and volleys ---
-// Writes the mode of the first flag that is set into the fire state; with none set the mode stays.
-void setFireMode(bool allOut, bool spread, bool weaponSystem, bool single);
-// Fills the fire state's volley from the attacker by the fire mode: every entry of the current
-// spread (an empty volley for a current spread outside 1 to 9), the first entry of spread 9, or
-// nothing for any other mode.
-void buildFireList(const Ship& attacker);
 
 // --- The player's attack ---
 // "Cannot attack..." on a line: the turn is spent without an attack.

@@ -13,6 +13,7 @@
 #include "combat/planet_battle_screens.h"
 #include "combat/planet_battle_turns.h"
 #include "combat/ship_battle.h"
+#include "combat/volley.h"
 #include "combat/weapon_picking.h"
 #include "platform/dice.h"
 #include "shell/menu_state.h"

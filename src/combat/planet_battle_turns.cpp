@@ -6,7 +6,7 @@
 #include "combat/combat_messages.h"
 #include "combat/computer_turns.h"
 #include "combat/damage_resolution.h"
-#include "combat/fire_selection.h"
+#include "combat/volley.h"
 #include "platform/console.h"
 #include "platform/dice.h"
 

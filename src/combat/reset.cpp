@@ -4,11 +4,11 @@
 #include "combat/battle_screens.h"
 #include "combat/battle_state.h"
 #include "combat/computer_turns.h"
-#include "combat/damage_resolution.h"
 #include "combat/fire_selection.h"
 #include "combat/planet_battle.h"
 #include "combat/planet_battle_screens.h"
 #include "combat/spread_editor.h"
+#include "combat/volley.h"
 #include "shell/reset.h"
 
 void resetCombat() {

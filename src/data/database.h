@@ -138,6 +138,10 @@ struct ColumnValue {
     double real = 0.0;         // a Real's value
 };
 
+// Whether a table reader reports a query that finds no row ("SQL Code 8"). A row the data file
+// may rightly lack is `Quiet`. The choice goes with each read, so no later read can inherit it.
+enum class MissingRow { Reported, Quiet };
+
 // Why the last row count failed, by the engine's result: the file holds no such table (the
 // statement could not be prepared for a plain error: a file the open has just made, an empty file,
 // a database of other tables), or the file is there but cannot be read (not a database, damaged,
@@ -247,9 +251,6 @@ class Database {
     int position = 0;        // the column (single-row readers) or the row (all-rows readers)
     int columnPosition = 0;  // the column of an all-rows reader
     int stepResult = 0;      // the engine's result of the last step
-    // Whether the next single-row reader reports a query that finds no row ("SQL Code 8"); cleared
-    // for one query of a row the data file may rightly lack.
-    bool reportsMissingRow = true;
 
     std::string tableName;  // what the next select query reads
 

@@ -42,7 +42,7 @@ template <class Row>
 struct StaticQuery {
     std::string_view key;
     std::string_view table;
-    int (*read)(ErrorFlag&);
+    int (*read)(ErrorFlag&, MissingRow);
     void (*copy)(std::vector<Row>&);
     std::vector<Row> GameData::*list;
     bool leadingEmptyRow = false;
@@ -86,15 +86,15 @@ bool visitStaticQuery(std::string_view key, Visit&& visit) {
 // --- Queries ---
 
 void GameData::queryTable(int id, std::string_view table, std::string_view mode) {
-    runQuery(id, table, mode, true);
+    runQuery(id, table, mode, MissingRow::Reported);
 }
 
 bool GameData::queryRowIfPresent(int id, std::string_view table) {
-    runQuery(id, table, kSelectFromMode, false);
+    runQuery(id, table, kSelectFromMode, MissingRow::Quiet);
     return foundRow();
 }
 
-void GameData::runQuery(int id, std::string_view table, std::string_view mode, bool missingRowReported) {
+void GameData::runQuery(int id, std::string_view table, std::string_view mode, MissingRow missingRow) {
     Database& db = dataAccessDatabase();
     // Saving and loading hold the save file on this same connection: opening the data file now
     // would silently end the save's connection, so the query is refused and reads nothing.
@@ -118,9 +118,7 @@ void GameData::runQuery(int id, std::string_view table, std::string_view mode, b
             list.emplace_back();
         }
         if (!refused) {
-            db.reportsMissingRow = missingRowReported;
-            rowsRead = query.read(errorFlag);
-            db.reportsMissingRow = true;
+            rowsRead = query.read(errorFlag, missingRow);
             query.copy(list);
         }
     });

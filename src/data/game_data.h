@@ -159,7 +159,7 @@ class GameData {
     SaveRows saveRows;
 
   private:
-    void runQuery(int id, std::string_view table, std::string_view mode, bool missingRowReported);
+    void runQuery(int id, std::string_view table, std::string_view mode, MissingRow missingRow);
 
     // The column's text of the first mission, with "Null" shown as "No Information".
     std::string missionTextOrNoInformation(std::string MissionDataRow::*column);

@@ -195,7 +195,7 @@ RowStep stepToRowWithColumns(Database& db, int noColumnLine, ErrorFlag& errorFla
 // past the row's last column; with a complete table that position is not in the map.
 template <class Row, std::size_t N>
 int readFirstRow(const std::array<ColumnField<Row>, N>& columns, const ReaderLines& lines,
-                 std::vector<Row>& scratch, ErrorFlag& errorFlag) {
+                 std::vector<Row>& scratch, MissingRow missingRow, ErrorFlag& errorFlag) {
     Database& db = dataAccessDatabase();
     int rowsRead = 0;
     if (db.prepareSelect(lines.prepare, errorFlag)) {
@@ -210,7 +210,7 @@ int readFirstRow(const std::array<ColumnField<Row>, N>& columns, const ReaderLin
                 }
             }
             rowsRead = 1;
-        } else if (rowStep == RowStep::NoRow && db.reportsMissingRow) {
+        } else if (rowStep == RowStep::NoRow && missingRow == MissingRow::Reported) {
             db.reportError(errorFlag, SqlCode::NoRow, lines.noRow, "No row queried");
         }
     }
@@ -222,7 +222,7 @@ int readFirstRow(const std::array<ColumnField<Row>, N>& columns, const ReaderLin
 // text whatever the step gave, and a second one behind a text it read; its missing row is
 // reported with the engine's own message.
 int readFirstText(const TextTableLines& lines, bool isMessageCatalogue, std::vector<std::string>& scratch,
-                  ErrorFlag& errorFlag) {
+                  MissingRow missingRow, ErrorFlag& errorFlag) {
     Database& db = dataAccessDatabase();
     int rowsRead = 0;
     if (db.prepareSelect(lines.other.prepare, errorFlag)) {
@@ -238,7 +238,7 @@ int readFirstText(const TextTableLines& lines, bool isMessageCatalogue, std::vec
                 }
             }
             rowsRead = 1;
-        } else if (rowStep == RowStep::NoRow && db.reportsMissingRow) {
+        } else if (rowStep == RowStep::NoRow && missingRow == MissingRow::Reported) {
             if (isMessageCatalogue) {
                 db.reportEngineError(errorFlag, SqlCode::NoRow, lines.other.noRow);
             } else {
@@ -263,26 +263,28 @@ void copyRows(std::vector<Row>& scratch, std::vector<Row>& destination) {
 
 }  // namespace
 
-int readShipDataRows(ErrorFlag& errorFlag) {
-    return readFirstRow(kShipDataColumns, kShipDataLines, dataAccessDatabase().shipDataRows, errorFlag);
-}
-
-int readWeaponDataRows(ErrorFlag& errorFlag) {
-    return readFirstRow(kWeaponDataColumns, kWeaponDataLines, dataAccessDatabase().weaponDataRows, errorFlag);
-}
-
-int readMissionDataRows(ErrorFlag& errorFlag) {
-    return readFirstRow(kMissionDataColumns, kMissionDataLines, dataAccessDatabase().missionDataRows,
+int readShipDataRows(ErrorFlag& errorFlag, MissingRow missingRow) {
+    return readFirstRow(kShipDataColumns, kShipDataLines, dataAccessDatabase().shipDataRows, missingRow,
                         errorFlag);
 }
 
-int readMsgDataRows(ErrorFlag& errorFlag) {
-    return readFirstText(kMsgDataLines, true, dataAccessDatabase().msgDataTexts, errorFlag);
+int readWeaponDataRows(ErrorFlag& errorFlag, MissingRow missingRow) {
+    return readFirstRow(kWeaponDataColumns, kWeaponDataLines, dataAccessDatabase().weaponDataRows, missingRow,
+                        errorFlag);
+}
+
+int readMissionDataRows(ErrorFlag& errorFlag, MissingRow missingRow) {
+    return readFirstRow(kMissionDataColumns, kMissionDataLines, dataAccessDatabase().missionDataRows,
+                        missingRow, errorFlag);
+}
+
+int readMsgDataRows(ErrorFlag& errorFlag, MissingRow missingRow) {
+    return readFirstText(kMsgDataLines, true, dataAccessDatabase().msgDataTexts, missingRow, errorFlag);
 }
 
 // Reads every row of the table, as many as the table counts; stops early should the select give
 // fewer rows than counted.
-int readPlanetNamesRows(ErrorFlag& errorFlag) {
+int readPlanetNamesRows(ErrorFlag& errorFlag, MissingRow /*missingRow*/) {
     Database& db = dataAccessDatabase();
     std::vector<PlanetNamesRow>& scratch = db.planetNamesRows;
     const TextTableLines& lines = kPlanetNamesLines;
@@ -312,33 +314,34 @@ int readPlanetNamesRows(ErrorFlag& errorFlag) {
     return rowsRead;
 }
 
-int readDispoDataRows(ErrorFlag& errorFlag) {
-    return readFirstText(kDispoDataLines, false, dataAccessDatabase().dispoDataTexts, errorFlag);
+int readDispoDataRows(ErrorFlag& errorFlag, MissingRow missingRow) {
+    return readFirstText(kDispoDataLines, false, dataAccessDatabase().dispoDataTexts, missingRow, errorFlag);
 }
 
-int readRankDataRows(ErrorFlag& errorFlag) {
-    return readFirstText(kRankDataLines, false, dataAccessDatabase().rankDataTexts, errorFlag);
+int readRankDataRows(ErrorFlag& errorFlag, MissingRow missingRow) {
+    return readFirstText(kRankDataLines, false, dataAccessDatabase().rankDataTexts, missingRow, errorFlag);
 }
 
-int readRaceDataRows(ErrorFlag& errorFlag) {
-    return readFirstText(kRaceDataLines, false, dataAccessDatabase().raceDataTexts, errorFlag);
+int readRaceDataRows(ErrorFlag& errorFlag, MissingRow missingRow) {
+    return readFirstText(kRaceDataLines, false, dataAccessDatabase().raceDataTexts, missingRow, errorFlag);
 }
 
-int readEquipmentDataRows(ErrorFlag& errorFlag) {
+int readEquipmentDataRows(ErrorFlag& errorFlag, MissingRow missingRow) {
     return readFirstRow(kEquipmentDataColumns, kEquipmentDataLines, dataAccessDatabase().equipmentDataRows,
+                        missingRow, errorFlag);
+}
+
+int readNameDbRows(ErrorFlag& errorFlag, MissingRow missingRow) {
+    return readFirstText(kNameDbLines, false, dataAccessDatabase().nameDbTexts, missingRow, errorFlag);
+}
+
+int readResourceRows(ErrorFlag& errorFlag, MissingRow missingRow) {
+    return readFirstRow(kResourceColumns, kResourceLines, dataAccessDatabase().resourceRows, missingRow,
                         errorFlag);
 }
 
-int readNameDbRows(ErrorFlag& errorFlag) {
-    return readFirstText(kNameDbLines, false, dataAccessDatabase().nameDbTexts, errorFlag);
-}
-
-int readResourceRows(ErrorFlag& errorFlag) {
-    return readFirstRow(kResourceColumns, kResourceLines, dataAccessDatabase().resourceRows, errorFlag);
-}
-
-int readOreRows(ErrorFlag& errorFlag) {
-    return readFirstRow(kOreColumns, kOreLines, dataAccessDatabase().oreRows, errorFlag);
+int readOreRows(ErrorFlag& errorFlag, MissingRow missingRow) {
+    return readFirstRow(kOreColumns, kOreLines, dataAccessDatabase().oreRows, missingRow, errorFlag);
 }
 
 void copyShipDataRows(std::vector<ShipDataRow>& destination) {

@@ -10,19 +10,21 @@
 #include "data/database.h"
 #include "data/table_rows.h"
 
-// Each reader returns the number of rows it read (0 when the query found none or failed).
-int readShipDataRows(ErrorFlag& errorFlag);
-int readWeaponDataRows(ErrorFlag& errorFlag);
-int readMissionDataRows(ErrorFlag& errorFlag);
-int readMsgDataRows(ErrorFlag& errorFlag);
-int readPlanetNamesRows(ErrorFlag& errorFlag);
-int readDispoDataRows(ErrorFlag& errorFlag);
-int readRankDataRows(ErrorFlag& errorFlag);
-int readRaceDataRows(ErrorFlag& errorFlag);
-int readEquipmentDataRows(ErrorFlag& errorFlag);
-int readNameDbRows(ErrorFlag& errorFlag);
-int readResourceRows(ErrorFlag& errorFlag);
-int readOreRows(ErrorFlag& errorFlag);
+// Each reader returns the number of rows it read (0 when the query found none or failed). The
+// planet names are read whole: an empty table is reported whatever `missingRow` says, since no
+// row of it may rightly be missing.
+int readShipDataRows(ErrorFlag& errorFlag, MissingRow missingRow);
+int readWeaponDataRows(ErrorFlag& errorFlag, MissingRow missingRow);
+int readMissionDataRows(ErrorFlag& errorFlag, MissingRow missingRow);
+int readMsgDataRows(ErrorFlag& errorFlag, MissingRow missingRow);
+int readPlanetNamesRows(ErrorFlag& errorFlag, MissingRow missingRow);
+int readDispoDataRows(ErrorFlag& errorFlag, MissingRow missingRow);
+int readRankDataRows(ErrorFlag& errorFlag, MissingRow missingRow);
+int readRaceDataRows(ErrorFlag& errorFlag, MissingRow missingRow);
+int readEquipmentDataRows(ErrorFlag& errorFlag, MissingRow missingRow);
+int readNameDbRows(ErrorFlag& errorFlag, MissingRow missingRow);
+int readResourceRows(ErrorFlag& errorFlag, MissingRow missingRow);
+int readOreRows(ErrorFlag& errorFlag, MissingRow missingRow);
 
 void copyShipDataRows(std::vector<ShipDataRow>& destination);
 void copyWeaponDataRows(std::vector<WeaponDataRow>& destination);

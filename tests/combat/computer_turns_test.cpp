@@ -9,7 +9,7 @@
 
 #include "combat/battle_state.h"
 #include "combat/computer_turns.h"
-#include "combat/damage_resolution.h"
+#include "combat/volley.h"
 #include "combat_fixture.h"
 #include "platform/dice.h"
 

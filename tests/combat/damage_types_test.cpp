@@ -8,8 +8,8 @@
 
 #include "combat/damage_resolution.h"
 #include "combat/damage_types.h"
-#include "combat/fire_selection.h"
 #include "combat/ship_battle.h"
+#include "combat/volley.h"
 #include "combat/weapon_picking.h"
 #include "combat_fixture.h"
 #include "platform/dice.h"

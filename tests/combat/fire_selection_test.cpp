@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "combat/battle_state.h"
-#include "combat/damage_resolution.h"
 #include "combat/fire_selection.h"
+#include "combat/volley.h"
 #include "combat_fixture.h"
 #include "platform/dice.h"
 #include "shell/menu_state.h"

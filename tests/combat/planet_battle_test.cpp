@@ -9,11 +9,10 @@
 #include <vector>
 
 #include "combat/battle_state.h"
-#include "combat/damage_resolution.h"
-#include "combat/fire_selection.h"
 #include "combat/planet_battle.h"
 #include "combat/planet_battle_screens.h"
 #include "combat/planet_battle_turns.h"
+#include "combat/volley.h"
 #include "combat_fixture.h"
 #include "model/game_world.h"
 #include "platform/console.h"

@@ -25,15 +25,6 @@ const std::vector<ShipBand> kShipBands = {
     {22, 26, "Battleship"}, {27, 35, "Mothership"}, {36, 43, "Titan"},   {201, 203, "Mining Barge"},
 };
 
-const ShipBand* bandOf(int id) {
-    for (const ShipBand& band : kShipBands) {
-        if (id >= band.first && id <= band.last) {
-            return &band;
-        }
-    }
-    return nullptr;
-}
-
 class ShipRows : public TableSuite<ShipRows> {
   public:
     static constexpr const char* kTable = "Ship_Data";
@@ -43,15 +34,7 @@ class ShipRows : public TableSuite<ShipRows> {
 };
 
 TEST_F(ShipRows, EveryBandIdExistsAndNoRowLiesOutsideTheBands) {
-    for (const ShipBand& band : kShipBands) {
-        for (int id = band.first; id <= band.last; ++id) {
-            EXPECT_TRUE(ships().count(id))
-                << "Ship_Data " << id << ": missing (" << band.shipClass << " band)";
-        }
-    }
-    for (const auto& [id, row] : ships()) {
-        EXPECT_NE(bandOf(id), nullptr) << "Ship_Data " << id << ": lies in no class band";
-    }
+    expectBandsCoverTheRows(kShipBands);
     ASSERT_FALSE(ships().empty());
     EXPECT_EQ(ships().begin()->first, 1) << "Ship_Data: the lowest id must be 1 (loot reads the first row)";
 }
@@ -61,7 +44,7 @@ TEST_F(ShipRows, ClassMatchesTheBandOfItsId) {
         // Rewards, kill counts and fitting compare these exact spellings ("Battle Cruiser" with its blank).
         EXPECT_TRUE(contains(kShipClasses, textAt(row, kClass)))
             << "Ship_Data " << id << ": \"" << textAt(row, kClass) << "\" is not a ship class";
-        const ShipBand* band = bandOf(id);
+        const ShipBand* band = bandHolding(kShipBands, id);
         if (band != nullptr) {
             EXPECT_EQ(textAt(row, kClass), band->shipClass) << "Ship_Data " << id << ": class of its band";
         }

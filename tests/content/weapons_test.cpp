@@ -53,15 +53,6 @@ const std::vector<WeaponBand> kWeaponBands = {
     {kEmptyHardpointId, kEmptyHardpointId, 1, "None"},
 };
 
-const WeaponBand* bandOf(int id) {
-    for (const WeaponBand& band : kWeaponBands) {
-        if (id >= band.first && id <= band.last) {
-            return &band;
-        }
-    }
-    return nullptr;
-}
-
 class WeaponRows : public TableSuite<WeaponRows> {
   public:
     static constexpr const char* kTable = "Weapon_Data";
@@ -73,14 +64,7 @@ class WeaponRows : public TableSuite<WeaponRows> {
 };
 
 TEST_F(WeaponRows, EveryBandIdExistsAndNoRowLiesOutsideTheBands) {
-    for (const WeaponBand& band : kWeaponBands) {
-        for (int id = band.first; id <= band.last; ++id) {
-            EXPECT_TRUE(weapons().count(id)) << "Weapon_Data " << id << ": missing";
-        }
-    }
-    for (const auto& [id, row] : weapons()) {
-        EXPECT_NE(bandOf(id), nullptr) << "Weapon_Data " << id << ": lies in no band";
-    }
+    expectBandsCoverTheRows(kWeaponBands);
 }
 
 TEST_F(WeaponRows, TypeCodeAndClassMatchTheBandOfTheId) {
@@ -88,7 +72,7 @@ TEST_F(WeaponRows, TypeCodeAndClassMatchTheBandOfTheId) {
         // Codes outside laser (1) to mining laser (6) leave the weapon's kind undefined.
         EXPECT_TRUE(typeOf(row) >= 1 && typeOf(row) <= 6)
             << "Weapon_Data " << id << ": type code " << typeOf(row) << " is no weapon kind";
-        const WeaponBand* band = bandOf(id);
+        const WeaponBand* band = bandHolding(kWeaponBands, id);
         if (band == nullptr) {
             continue;
         }

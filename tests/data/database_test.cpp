@@ -88,9 +88,8 @@ std::ostream& operator<<(std::ostream& out, const SaveFileCase& file) {
     return out << file.name;
 }
 
-void writeSaveFile(const std::string& bytes) {
-    std::ofstream(kSaveDatabasePath, std::ios::binary | std::ios::trunc) << bytes;
-}
+// What another program may leave where the save file belongs.
+const char* const kTextNotADatabase = "not a database, only text that another program left here\n";
 
 class CountOnSaveFileTest : public DatabaseTest, public ::testing::WithParamInterface<SaveFileCase> {};
 
@@ -118,13 +117,12 @@ INSTANTIATE_TEST_SUITE_P(
     Files, CountOnSaveFileTest,
     ::testing::Values(
         SaveFileCase{"NoFileTheOpenMakesOne", [] {}, CountFailure::NoSuchTable, "no such table: Player_Data"},
-        SaveFileCase{"AnEmptyFile", [] { writeSaveFile(""); }, CountFailure::NoSuchTable,
+        SaveFileCase{"AnEmptyFile", [] { writeFileBytes(kSaveDatabasePath, ""); }, CountFailure::NoSuchTable,
                      "no such table: Player_Data"},
         SaveFileCase{"ADatabaseOfOtherTables",
                      [] { runOnDatabase(kSaveDatabasePath, "CREATE TABLE Notes (Text);"); },
                      CountFailure::NoSuchTable, "no such table: Player_Data"},
-        SaveFileCase{"TextInPlaceOfADatabase",
-                     [] { writeSaveFile("not a database, only text that another program left here\n"); },
+        SaveFileCase{"TextInPlaceOfADatabase", [] { writeFileBytes(kSaveDatabasePath, kTextNotADatabase); },
                      CountFailure::Unreadable, "file is not a database"},
         SaveFileCase{
             "ADatabaseWhoseFirstPageIsDamaged",

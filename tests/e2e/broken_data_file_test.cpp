@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 
@@ -40,8 +38,7 @@ TEST(BrokenDataFile, ANewGameWithoutResourceDataLogsEachBeltOnceOrTwiceAndReache
 
     const std::size_t belts = occurrences(run.output, catalogueMessage(2048) + "\n");
     ASSERT_GT(belts, 0u) << "the universe was made without asteroid belts";
-    std::ifstream file(work.path() / "HB_Log.txt");
-    const std::string log((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string log = fileBytes((work.path() / "HB_Log.txt").string());
     const std::size_t blocks = occurrences(log, "Bug Name: ");
     EXPECT_GT(blocks, 0u) << "the missing table was not logged";
     EXPECT_LE(blocks, 2 * belts) << "log of " << fs::file_size(work.path() / "HB_Log.txt") << " bytes";

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <functional>
 #include <string>
 
@@ -36,10 +35,7 @@ class TitleMenuRun : public ::testing::Test {
         return run;
     }
     bool logWritten() const { return fs::exists(folder / "HB_Log.txt"); }
-    std::string log() const {
-        std::ifstream file(folder / "HB_Log.txt");
-        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-    }
+    std::string log() const { return fileBytes((folder / "HB_Log.txt").string()); }
 
     static std::string invalidOption() { return catalogueMessage(5) + "\n"; }
     static std::string noSave() { return catalogueMessage(2017) + "\n"; }
@@ -70,12 +66,9 @@ TEST_F(TitleMenuRun, ContinueTellsASaveNeverWrittenFromOneThatCannotBeRead) {
         std::string message;
     };
     const fs::path save = folder / "hbSave.sqlite";
-    const auto write = [save](const std::string& contents) {
-        std::ofstream(save, std::ios::binary | std::ios::trunc) << contents;
-    };
     const Case cases[] = {
         {"no file", [&] { fs::remove(save); }, noSave()},
-        {"an empty file", [&] { write(""); }, noSave()},
+        {"an empty file", [&] { writeFileBytes(save.string(), ""); }, noSave()},
         {"a database without Player_Data",
          [&] {
              fs::remove(save);
@@ -84,9 +77,9 @@ TEST_F(TitleMenuRun, ContinueTellsASaveNeverWrittenFromOneThatCannotBeRead) {
          noSave()},
         {"text",
          [&] {
-             write(
-                 "this is not a database, just some text that fills more than a page "
-                 "of a database file header so the engine has to look at it");
+             writeFileBytes(save.string(),
+                            "this is not a database, just some text that fills more than a page "
+                            "of a database file header so the engine has to look at it");
          },
          cannotOpen()},
     };

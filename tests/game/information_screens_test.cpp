@@ -127,19 +127,7 @@ TEST_F(InformationScreensTest, ShipScreenShowsEachStrengthAsAShareOfItsMaximum) 
 }
 
 TEST_F(InformationScreensTest, StrengthSharesAreWorkedOutInSinglePrecision) {
-    // Shares whose last printed decimal differs when the points are widened before dividing.
-    struct Case {
-        float current;
-        float maximum;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {23.0f, 160.0f, "14.38% (23.00 / 160.00)"},
-        {47.0f, 160.0f, "29.37% (47.00 / 160.00)"},
-        {49.0f, 160.0f, "30.62% (49.00 / 160.00)"},
-        {46.0f, 320.0f, "14.38% (46.00 / 320.00)"},
-    };
-    for (const Case& c : cases) {
+    for (const SinglePrecisionShare& c : kSinglePrecisionShares) {
         g_player.adjustMSPoints(c.maximum, "set");
         g_player.adjustSPoints(c.current, "set");
         g_player.adjustMAPoints(c.maximum, "set");

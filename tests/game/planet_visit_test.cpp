@@ -325,18 +325,7 @@ TEST_F(PlanetVisitTest, StatusScreensShowTheGuardOrThePlanetTheFlagsName) {
 TEST_F(PlanetVisitTest, GuardSharesAreWorkedOutInSinglePrecision) {
     planet().addDefenseOrShield(true, 101, false, 0);
     planet().addDefenseOrShield(false, 0, true, 1);
-    // Shares whose last printed decimal differs when the points are widened before dividing.
-    struct Case {
-        float current;
-        float maximum;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {23.0f, 160.0f, "14.38% (23.00 / 160.00)"},
-        {47.0f, 160.0f, "29.37% (47.00 / 160.00)"},
-        {49.0f, 160.0f, "30.62% (49.00 / 160.00)"},
-    };
-    for (const Case& c : cases) {
+    for (const SinglePrecisionShare& c : kSinglePrecisionShares) {
         planet().defenses[0].adjustIntegrity(c.maximum, "set");
         planet().defenses[0].adjustIntegrity(c.maximum - c.current, "sub");
         planet().shields[0].maxStrength = c.maximum;

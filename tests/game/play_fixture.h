@@ -1,7 +1,8 @@
 // Shared set-up of the travel, planet visit, mining and information screen tests: the generation
 // tests' fresh directory, data file, scripted input, captured console and start-up state, plus
 // numbers printed as the game prints them (two decimals), a fake millisecond clock whose sleeps
-// move it on, and a few builders of worlds.
+// move it on, a few builders of worlds, and the shares that tell single from double precision on
+// the status screens.
 #pragma once
 
 #include <cstdint>
@@ -23,4 +24,18 @@ class PlayTest : public GenerationTest {
     static void setAffinity(const std::string& faction, int affinity);
 
     std::uint32_t fakeNow = 0;  // the fake clock, in milliseconds
+};
+
+// Points and their maximum whose share prints with another last decimal when the points are
+// widened before dividing, and the share as a status screen prints it.
+struct SinglePrecisionShare {
+    float current;
+    float maximum;
+    const char* shown;
+};
+inline constexpr SinglePrecisionShare kSinglePrecisionShares[] = {
+    {23.0f, 160.0f, "14.38% (23.00 / 160.00)"},
+    {47.0f, 160.0f, "29.37% (47.00 / 160.00)"},
+    {49.0f, 160.0f, "30.62% (49.00 / 160.00)"},
+    {46.0f, 320.0f, "14.38% (46.00 / 320.00)"},
 };

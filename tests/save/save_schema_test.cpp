@@ -4,14 +4,13 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <fstream>
 #include <memory>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "data/save_schema.h"
+#include "support/fixture_database.h"
 
 namespace {
 
@@ -193,11 +192,9 @@ std::vector<ColumnLayout> expectedLayout(const std::string& table) {
 }
 
 std::string readSchemaText() {
-    std::ifstream file(HB_SAVE_SCHEMA_SQL, std::ios::binary);
-    EXPECT_TRUE(file) << "cannot read " << HB_SAVE_SCHEMA_SQL;
-    std::ostringstream text;
-    text << file.rdbuf();
-    return text.str();
+    const std::string text = fileBytes(HB_SAVE_SCHEMA_SQL);
+    EXPECT_FALSE(text.empty()) << "cannot read " << HB_SAVE_SCHEMA_SQL;
+    return text;
 }
 
 void runSchema(sqlite3* db, const std::string& schema) {

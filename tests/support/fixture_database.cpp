@@ -9,8 +9,7 @@
 #include "data/database.h"
 
 void createDataTables() {
-    std::ifstream file(HB_DATA_SCHEMA_SQL);
-    const std::string schema((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const std::string schema = fileBytes(HB_DATA_SCHEMA_SQL);
     ASSERT_FALSE(schema.empty()) << "the data schema was not found";
     runOnDataDatabase(schema);
 }

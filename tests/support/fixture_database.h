@@ -19,10 +19,11 @@ std::vector<std::vector<std::string>> queryRows(const std::string& path, const s
 // Every row of every table of the file, tables in name order, each row led by its table's name.
 std::vector<std::vector<std::string>> dumpTables(const std::string& path);
 
-// The file at `path` byte for byte ("" when there is none), for the checks that reading a
-// database left it as it was.
+// The file at `path` byte for byte ("" when there is none): a log or schema text to read, or a
+// database file that a check must find as it was.
 std::string fileBytes(const std::string& path);
-// Writes `bytes` as the whole file at `path`, to put a file back as `fileBytes` found it.
+// Writes `bytes` as the whole file at `path`, made or emptied first: a stand-in for a database
+// file, or a file put back as `fileBytes` found it. Fails the test when the file cannot be written.
 void writeFileBytes(const std::string& path, const std::string& bytes);
 
 // Runs SQL on "hbDatabase.sqlite" in the working directory (creating the file); fails the test

@@ -1,17 +1,16 @@
 #include "support/logged_reports.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "data/bug_report.h"
+#include "support/fixture_database.h"
 
 std::ostream& operator<<(std::ostream& out, const LoggedReport& report) {
     return out << "{" << report.code << " / " << report.description << " / line " << report.line << "}";
 }
 
 std::string logText() {
-    std::ifstream log(kLogFilePath, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(log), std::istreambuf_iterator<char>());
+    return fileBytes(kLogFilePath);
 }
 
 std::vector<LoggedReport> loggedReports() {
