@@ -4,6 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -85,22 +88,32 @@ TEST_F(LogTest, ALogThatCannotBeOpenedGetsNothingButTheConsoleLineIsPrinted) {
     EXPECT_TRUE(std::filesystem::is_empty("HB_Log.txt"));
 }
 
-// Runs `report` in a child process for whom the permissions of the log hold, and returns what
-// `report` returns (what the child printed on the console), or why the child could not run it.
-// Root reads every file whatever its permissions, so a child of root first becomes the user
-// nobody, who is given the working folder and the log.
-std::string consoleOfChildBoundByPermissions(const std::function<std::string()>& report) {
+// How a child for whom the permissions of the log hold ended: what `report` returned (what the child
+// printed on the console), or why the child could not run it.
+struct BoundChild {
+    std::string printed;
+    // A child of root that was refused giving the log to nobody or becoming nobody (EPERM): root
+    // here lacks CAP_CHOWN, CAP_SETGID or CAP_SETUID, as in a hardened container, so no unreadable
+    // log can be set up at all.
+    bool lacksPrivilege = false;
+};
+
+// Runs `report` in a child process for whom the permissions of the log hold. Root reads every file
+// whatever its permissions, so a child of root first becomes the user nobody, who is given the
+// working folder and the log.
+BoundChild runInChildBoundByPermissions(const std::function<std::string()>& report) {
+    constexpr int kLacksPrivilege = 3;
     int toParent[2];
     if (pipe(toParent) != 0) {
-        return "no pipe to the child";
+        return {"no pipe to the child", false};
     }
     const pid_t child = fork();
     if (child == 0) {
         close(toParent[0]);
-        const auto answer = [&](const std::string& text) {
+        const auto answer = [&](const std::string& text, int status = 0) {
             const bool sent =
                 write(toParent[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
-            _exit(sent ? 0 : 1);
+            _exit(sent ? status : 1);
         };
         if (geteuid() == 0) {
             const passwd* nobody = getpwnam("nobody");
@@ -108,7 +121,9 @@ std::string consoleOfChildBoundByPermissions(const std::function<std::string()>&
             const gid_t group = nobody != nullptr ? nobody->pw_gid : 65534;
             if (chown(".", user, group) != 0 || chown(kLogFilePath, user, group) != 0 ||
                 setgroups(0, nullptr) != 0 || setgid(group) != 0 || setuid(user) != 0) {
-                answer("the child could not become nobody");
+                const int error = errno;
+                answer(std::string("the child could not become nobody: ") + std::strerror(error),
+                       error == EPERM ? kLacksPrivilege : 0);
             }
         }
         if (std::ifstream(kLogFilePath)) {
@@ -124,24 +139,30 @@ std::string consoleOfChildBoundByPermissions(const std::function<std::string()>&
     }
     close(toParent[0]);
     int status = 0;
-    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return "the child did not end normally: " + printed;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) ||
+        (WEXITSTATUS(status) != 0 && WEXITSTATUS(status) != kLacksPrivilege)) {
+        return {"the child did not end normally: " + printed, false};
     }
-    return printed;
+    return {printed, WEXITSTATUS(status) == kLacksPrivilege};
 }
 
 TEST_F(LogTest, ALogThatCannotBeReadIsAppendedToNotStartedAfresh) {
     { std::ofstream(kLogFilePath) << "earlier report\n"; }
     chmod(kLogFilePath, S_IWUSR);
 
-    const std::string printed = consoleOfChildBoundByPermissions([this] {
+    const BoundChild child = runInChildBoundByPermissions([this] {
         logBugReport("SQL Code 7", "No column queried", "File: database  Line: 234", "May 13 2014  03:12:58",
                      kLogFilePath);
         return console();
     });
     chmod(kLogFilePath, S_IRUSR | S_IWUSR);
+    if (child.lacksPrivilege) {
+        GTEST_SKIP() << "root here lacks the privilege to give the log away and become another user "
+                        "(CAP_CHOWN, CAP_SETGID, CAP_SETUID), so no log can be made unreadable: "
+                     << child.printed;
+    }
 
-    EXPECT_EQ(printed, "1\n");
+    EXPECT_EQ(child.printed, "1\n");
     EXPECT_TRUE(logText().starts_with("earlier report\n/\n/\n\nBug Name: SQL Code 7\n"));
 }
 
