@@ -322,15 +322,16 @@ ColumnValue Database::readColumnValue(int column) const {
     if (column < 0 || column >= columnCount) {
         return value;
     }
-    sqlite3_stmt* row = selectStatement.get();
-    switch (sqlite3_column_type(row, column)) {
+    // One call into the statement for the value; its kind and number are then read off the value.
+    sqlite3_value* held = sqlite3_column_value(selectStatement.get(), column);
+    switch (sqlite3_value_type(held)) {
         case SQLITE_INTEGER:
             value.kind = ColumnValue::Kind::Integer;
-            value.integer = sqlite3_column_int64(row, column);
+            value.integer = sqlite3_value_int64(held);
             break;
         case SQLITE_FLOAT:
             value.kind = ColumnValue::Kind::Real;
-            value.real = sqlite3_column_double(row, column);
+            value.real = sqlite3_value_double(held);
             break;
         case SQLITE_TEXT:
             value.kind = ColumnValue::Kind::Text;
