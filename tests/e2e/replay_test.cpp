@@ -4,13 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
+#include <ctime>
 #include <string>
 
+#include "support/game_folder.h"
 #include "support/game_process.h"
-#include "support/temp_dir.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -27,12 +25,11 @@ std::string searchingScript() {
 
 // Each run in a fresh folder, so that none finds what another left behind.
 std::string outputAt(std::time_t gameTime) {
-    const TempFolder temp;
-    installDatabases(temp.path(), /*withEmptySave=*/true);
-    const GameRun run = runGameBinary(searchingScript(), temp.path(), std::chrono::seconds(60), gameTime);
-    EXPECT_FALSE(run.timedOut);
-    EXPECT_EQ(run.exitStatus, 0) << run.errors;
-    return run.output;
+    const GameInAFreshFolder played =
+        playInAFreshFolder(searchingScript(), gameTime, std::chrono::seconds(60));
+    EXPECT_FALSE(played.run.timedOut);
+    EXPECT_EQ(played.run.exitStatus, 0) << played.run.errors;
+    return played.run.output;
 }
 
 // The two outputs around the place where they part; whole outputs would bury it.
