@@ -32,6 +32,21 @@ GameRun playToItsEnd(const std::string& script, const std::filesystem::path& fol
     return run;
 }
 
+GameInAFreshFolder playInAFreshFolder(const std::string& script, std::time_t gameTime,
+                                      std::chrono::milliseconds timeout) {
+    const TempFolder temp;
+    installDatabases(temp.path(), /*withEmptySave=*/true);
+    GameInAFreshFolder played{runGameBinary(script, temp.path(), timeout, gameTime)};
+    played.leftALog = std::filesystem::exists(temp.path() / "HB_Log.txt");
+    return played;
+}
+
+bool planetBattleShown(const std::string& output) {
+    return output.find("1) Attack Shield\n") != std::string::npos ||
+           output.find("1) Attack Targeted Defense\n") != std::string::npos ||
+           output.find("1) Planetary Information\n") != std::string::npos;
+}
+
 ::testing::AssertionResult appearInOrder(const std::string& output, const std::vector<std::string>& texts) {
     std::size_t from = 0;
     for (const std::string& text : texts) {

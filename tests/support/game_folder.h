@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstddef>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -34,6 +36,18 @@ std::string scriptUpTo(const std::vector<std::string>& lines, std::size_t count)
 
 // Runs the game on `script` in `folder`, expecting it to end by itself with status 0.
 GameRun playToItsEnd(const std::string& script, const std::filesystem::path& folder);
+
+// A game played in a folder of its own, laid out as a GameFolder and removed afterwards: for tests
+// that play several games, or several at once.
+struct GameInAFreshFolder {
+    GameRun run;
+    bool leftALog = false;  // HB_Log.txt, written for a static query that misses its row
+};
+GameInAFreshFolder playInAFreshFolder(const std::string& script, std::time_t gameTime,
+                                      std::chrono::milliseconds timeout);
+
+// Whether `output` shows a phase menu of a planet battle: the shield, the defenses or the surface.
+bool planetBattleShown(const std::string& output);
 
 // Success when every text is found in `output`, each after the one before it; otherwise the first
 // text missing, and the output from where it was looked for.

@@ -11,13 +11,18 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
+#include <mutex>
 #include <set>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "support/temp_dir.h"
 
 namespace {
 
@@ -57,18 +62,29 @@ std::vector<std::string> environmentWith(const Variables& changed) {
 }
 
 // Every test that runs the game and fails says at which times the game's clock stood, so that the
-// runs can be replayed.
+// runs can be replayed. A test may run several games at once, so the times are noted under a lock.
 class ReplayNotes : public ::testing::EmptyTestEventListener {
   public:
-    static void noteRunAt(std::time_t gameTime) { timesOfThisTest().insert(gameTime); }
+    static void noteRunAt(std::time_t gameTime) {
+        const std::lock_guard<std::mutex> noting(lock());
+        timesOfThisTest().insert(gameTime);
+    }
 
   private:
+    static std::mutex& lock() {
+        static std::mutex mutex;
+        return mutex;
+    }
     static std::set<std::time_t>& timesOfThisTest() {
         static std::set<std::time_t> times;
         return times;
     }
-    void OnTestStart(const ::testing::TestInfo&) override { timesOfThisTest().clear(); }
+    void OnTestStart(const ::testing::TestInfo&) override {
+        const std::lock_guard<std::mutex> noting(lock());
+        timesOfThisTest().clear();
+    }
     void OnTestEnd(const ::testing::TestInfo& test) override {
+        const std::lock_guard<std::mutex> noting(lock());
         if (test.result() != nullptr && test.result()->Failed()) {
             for (const std::time_t gameTime : timesOfThisTest()) {
                 std::cout << "To replay: the game's clock read " << gameTime
@@ -84,20 +100,40 @@ class ReplayNotes : public ::testing::EmptyTestEventListener {
     return true;
 }();
 
-// The game reads the fixed time from its clock through the preloaded library, and sleeps not at all.
+// The game reads the fixed time from its clock through the preloaded library, and sleeps not at all;
+// once loaded, the library writes the time it read to `receipt`.
 // The sanitizers' runtime checks that it comes first of the libraries; the preloaded one comes
 // before it, which does no harm: it takes over only the clock and the sleeps.
-Variables fixedClock(std::time_t gameTime) {
-    ReplayNotes::noteRunAt(gameTime);
+Variables fixedClock(std::time_t gameTime, const std::filesystem::path& receipt) {
     return {{"LD_PRELOAD", joined(HB_FIXED_CLOCK_LIBRARY, variable("LD_PRELOAD"))},
             {"HB_FIXED_TIME", std::to_string(gameTime)},
+            {"HB_FIXED_CLOCK_RECEIPT", receipt.string()},
             {"ASAN_OPTIONS", joined(variable("ASAN_OPTIONS"), "verify_asan_link_order=0")}};
 }
 
+// A run on the real clock passes or fails by the second it ran in and cannot be replayed, so it
+// is no test at all: stop it here, with what the loader said. Only the library's receipt tells:
+// a loader that ignores LD_PRELOAD complains nowhere.
+void requireFixedClock(const std::filesystem::path& receipt, std::time_t gameTime, const GameRun& run) {
+    std::ifstream file(receipt);
+    std::string readTime;
+    std::getline(file, readTime);
+    if (readTime == std::to_string(gameTime)) {
+        return;
+    }
+    const std::string problem = !file.is_open() ? std::string("left no receipt, so it did not take hold")
+                                                : "read " + readTime + " instead";
+    throw std::runtime_error("the game's clock was not fixed at " + std::to_string(gameTime) + ": " +
+                             HB_FIXED_CLOCK_LIBRARY + " " + problem + "; the game's standard error:\n" +
+                             (run.errors.empty() ? "(nothing)" : run.errors));
+}
+
 // Runs the program; `killWhenPrinted`, when not empty, kills it the moment its output holds it.
+// `startedAsMeant`, when given, is asked once, at the program's first output: false kills it there.
 GameRun runWatched(const std::filesystem::path& program, const std::string& input,
                    const std::filesystem::path& workingFolder, std::chrono::milliseconds timeout,
-                   const Variables& changed, const std::string& killWhenPrinted) {
+                   const Variables& changed, const std::string& killWhenPrinted,
+                   const std::function<bool()>& startedAsMeant = {}) {
     // Made before the fork: the child only swaps its descriptors and starts the program.
     const std::string programPath = program.string();
     std::vector<std::string> variables = environmentWith(changed);
@@ -106,10 +142,13 @@ GameRun runWatched(const std::filesystem::path& program, const std::string& inpu
         environment.push_back(variable.data());
     }
     environment.push_back(nullptr);
+    // Closed on exec, so that a game started at the same time from another thread holds no end of
+    // these pipes (which would keep this game's input open, or its output from ending).
     int toChild[2];
     int fromChild[2];
     int errorsFromChild[2];
-    if (pipe(toChild) != 0 || pipe(fromChild) != 0 || pipe(errorsFromChild) != 0) {
+    if (pipe2(toChild, O_CLOEXEC) != 0 || pipe2(fromChild, O_CLOEXEC) != 0 ||
+        pipe2(errorsFromChild, O_CLOEXEC) != 0) {
         throw std::runtime_error("cannot make pipes for the game");
     }
     const pid_t child = fork();
@@ -163,6 +202,9 @@ GameRun runWatched(const std::filesystem::path& program, const std::string& inpu
             if (fds[i].fd >= 0 && (fds[i].revents & (POLLIN | POLLHUP | POLLERR))) {
                 const ssize_t got = read(fds[i].fd, buffer, sizeof buffer);
                 if (got > 0) {
+                    if (i == 0 && run.output.empty() && startedAsMeant && !startedAsMeant()) {
+                        kill(child, SIGKILL);
+                    }
                     (i == 0 ? run.output : run.errors).append(buffer, static_cast<std::size_t>(got));
                     if (i == 0 && !killWhenPrinted.empty() && !run.killed &&
                         run.output.find(killWhenPrinted) != std::string::npos) {
@@ -196,16 +238,32 @@ GameRun runWatched(const std::filesystem::path& program, const std::string& inpu
     return run;
 }
 
+// Runs the game at `gameTime`; its receipt lies in a folder of its own, away from the game's
+// working folder and everything a test looks for there. The library writes it before the game
+// starts, so a game that prints without one is stopped at once rather than played out on the real
+// clock. (Only the standard output tells: the loader may write to the errors before it loads.)
+GameRun runAtFixedTime(const std::string& input, const std::filesystem::path& workingFolder,
+                       std::chrono::milliseconds timeout, std::time_t gameTime,
+                       const std::string& killWhenPrinted) {
+    const TempFolder receiptFolder;
+    const std::filesystem::path receipt = receiptFolder.path() / "fixed-clock-receipt";
+    GameRun run = runWatched(HB_GAME_BINARY, input, workingFolder, timeout, fixedClock(gameTime, receipt),
+                             killWhenPrinted, [&receipt] { return std::filesystem::exists(receipt); });
+    requireFixedClock(receipt, gameTime, run);
+    ReplayNotes::noteRunAt(gameTime);
+    return run;
+}
+
 }  // namespace
 
 GameRun runGameBinary(const std::string& input, const std::filesystem::path& workingFolder,
                       std::chrono::milliseconds timeout, std::time_t gameTime) {
-    return runWatched(HB_GAME_BINARY, input, workingFolder, timeout, fixedClock(gameTime), "");
+    return runAtFixedTime(input, workingFolder, timeout, gameTime, "");
 }
 
 GameRun runGameBinaryUntil(const std::string& input, const std::filesystem::path& workingFolder,
                            const std::string& killWhenPrinted, std::chrono::milliseconds timeout) {
-    return runWatched(HB_GAME_BINARY, input, workingFolder, timeout, fixedClock(kGameTime), killWhenPrinted);
+    return runAtFixedTime(input, workingFolder, timeout, kGameTime, killWhenPrinted);
 }
 
 GameRun runProgram(const std::filesystem::path& program, const std::string& input,

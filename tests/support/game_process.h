@@ -18,7 +18,9 @@ struct GameRun {
 
 // Every run reads a fixed time from its clock: the game seeds its dice with it, so the same time
 // and script replay the same game. Its sleeps return at once (while its tick count moves on as if
-// they had slept), so a run never waits on the game's pacing.
+// they had slept), so a run never waits on the game's pacing. A run whose clock did not take hold
+// throws, saying why, so no test can pass or fail on the real clock.
+// Games may be run from several threads at once.
 inline constexpr std::time_t kGameTime = 1'400'000'000;
 
 GameRun runGameBinary(const std::string& input, const std::filesystem::path& workingFolder,

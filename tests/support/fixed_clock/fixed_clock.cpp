@@ -3,15 +3,23 @@
 // `nanosleep` (how the C++ library sleeps) returns at once while it moves the monotonic clock on by
 // what it would have slept, so the tick count the game reads still advances as it waits (a mining
 // countdown still ends, quickly).
+// A run that asks for it (HB_FIXED_CLOCK_RECEIPT names a file) gets the time back in that file the
+// moment the library is loaded: the harness's proof that the clock took hold, which neither the
+// game's output nor its working folder could give, since a loader that ignores LD_PRELOAD says
+// nothing at all.
 // Built without the sanitizers: the game brings their runtime along.
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 
 namespace {
 
@@ -44,7 +52,7 @@ long long monotonicNow() {
 
 // A run without the time to use is a fault of the test that started it, and a run on the real
 // time could not be replayed: stop at once, and say why.
-time_t fixedTime() {
+time_t readFixedTime() {
     const char* text = std::getenv("HB_FIXED_TIME");
     char* end = nullptr;
     const long long value = text != nullptr ? std::strtoll(text, &end, 10) : 0;
@@ -55,12 +63,38 @@ time_t fixedTime() {
     return static_cast<time_t>(value);
 }
 
+// Read once, by whichever comes first: the library's loading or a call of `time` from another
+// library's initialization.
+time_t fixedTime() {
+    static const time_t fixed = readFixedTime();
+    return fixed;
+}
+
+// A receipt that was asked for and cannot be written would read as a clock that did not take
+// hold: say which it was.
+void writeReceipt(const char* path, time_t fixed) {
+    const std::string text = std::to_string(static_cast<long long>(fixed)) + "\n";
+    const int fd = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0 || write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) {
+        std::fprintf(stderr, "fixed clock: cannot write the receipt %s: %s\n", path, std::strerror(errno));
+        std::abort();
+    }
+    close(fd);
+}
+
+__attribute__((constructor)) void takeHold() {
+    const time_t fixed = fixedTime();
+    if (const char* receipt = std::getenv("HB_FIXED_CLOCK_RECEIPT"); receipt != nullptr && *receipt != '\0') {
+        writeReceipt(receipt, fixed);
+    }
+}
+
 }  // namespace
 
 extern "C" {
 
 time_t time(time_t* stored) noexcept {
-    static const time_t fixed = fixedTime();
+    const time_t fixed = fixedTime();
     if (stored != nullptr) {
         *stored = fixed;
     }
