@@ -5,7 +5,6 @@
 #include <map>
 #include <ostream>
 #include <string>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -181,9 +180,9 @@ class GameLoader {
     bool loadShipInUse();
     // False when the planets were due and none could be read.
     bool loadTaggedTables();
-    // Reads the table when its flag is 1, and hands each row to `apply`, which takes the row, or
-    // the row and its check when the table's rows are `SeenByTheStep`. False when the table was
-    // due and could not be read.
+    // Reads the table when its flag is 1, and hands `apply` each row with its check: every row for
+    // a table whose unfit rows are `SeenByTheStep`, else the rows that fit. False when the table
+    // was due and could not be read.
     template <class Row, std::size_t N, class Apply>
     bool loadTaggedTable(const SaveTable<Row, N>& table, TableLoad how, Apply apply);
 
@@ -351,10 +350,8 @@ bool GameLoader::loadTaggedTable(const SaveTable<Row, N>& table, TableLoad how, 
     for (std::size_t position = 0; position < rows.size(); ++position) {
         const RowCheck& check = read.rows[position];
         RowOutcome outcome = RowOutcome::Skipped;
-        if constexpr (std::is_invocable_v<Apply&, const Row&, const RowCheck&>) {
+        if (how.unfitRow == UnfitRow::SeenByTheStep || check.fits()) {
             outcome = apply(rows[position], check);
-        } else if (check.fits()) {
-            outcome = apply(rows[position]);
         }
         if (how.positions != nullptr) {
             how.positions->add(outcome != RowOutcome::Skipped);
@@ -399,7 +396,7 @@ bool GameLoader::loadTaggedTables() {
 }
 
 void GameLoader::loadPlayerSpreads() {
-    loadTaggedTable(kPShipWSpreadsTable, {}, [&](const PShipWSpreadsRow& row) {
+    loadTaggedTable(kPShipWSpreadsTable, {}, [&](const PShipWSpreadsRow& row, const RowCheck&) {
         return addSpreadEntry(player_, row.Spread_ID, row.HPWeapType, row.ID);
     });
 }
@@ -418,18 +415,19 @@ void GameLoader::loadCargo() {
 }
 
 void GameLoader::loadWingmen() {
-    loadTaggedTable(kPlayerWDataTable, {.positions = &wingmanPositions_}, [&](const PlayerWDataRow& row) {
-        player_.addWingman();
-        Player& added = player_.wingmen.back();
-        added.Name = row.Name;
-        added.Rank = row.Rank;
-        added.CEXPLvl = row.CEXPLvl;
-        return RowOutcome::Applied;
-    });
+    loadTaggedTable(kPlayerWDataTable, {.positions = &wingmanPositions_},
+                    [&](const PlayerWDataRow& row, const RowCheck&) {
+                        player_.addWingman();
+                        Player& added = player_.wingmen.back();
+                        added.Name = row.Name;
+                        added.Rank = row.Rank;
+                        added.CEXPLvl = row.CEXPLvl;
+                        return RowOutcome::Applied;
+                    });
 }
 
 void GameLoader::loadWingmanShips() {
-    loadTaggedTable(kPWShipDataTable, {}, [&](const PWShipDataRow& row) {
+    loadTaggedTable(kPWShipDataTable, {}, [&](const PWShipDataRow& row, const RowCheck&) {
         Player* pilot = wingman(row.WID);
         if (pilot == nullptr) {
             return RowOutcome::Skipped;
@@ -442,7 +440,7 @@ void GameLoader::loadWingmanShips() {
 }
 
 void GameLoader::loadWingmanSpreads() {
-    loadTaggedTable(kPWShipWSpreadsTable, {}, [&](const PWShipWSpreadsRow& row) {
+    loadTaggedTable(kPWShipWSpreadsTable, {}, [&](const PWShipWSpreadsRow& row, const RowCheck&) {
         Player* pilot = wingman(row.WID);
         return pilot == nullptr ? RowOutcome::Skipped
                                 : addSpreadEntry(*pilot, row.Spread_ID, row.HPWeapType, row.ID);
@@ -466,7 +464,7 @@ void GameLoader::loadWingmanHardpoints() {
 }
 
 void GameLoader::loadMissions() {
-    loadTaggedTable(kSavedMissionTable, {}, [&](const SavedMissionRow& row) {
+    loadTaggedTable(kSavedMissionTable, {}, [&](const SavedMissionRow& row, const RowCheck&) {
         Mission mission;
         copyMissionFields(row, mission);
         if (row.Mission_State == 0 || row.Mission_State == 1) {
@@ -479,7 +477,7 @@ void GameLoader::loadMissions() {
 }
 
 void GameLoader::loadRelations() {
-    loadTaggedTable(kRelationshipDataTable, {}, [&](const RelationshipDataRow& row) {
+    loadTaggedTable(kRelationshipDataTable, {}, [&](const RelationshipDataRow& row, const RowCheck&) {
         player_.addLoadedRelation(row.Relation_Name, row.Relation_Affinity);
         return RowOutcome::Applied;
     });
@@ -489,7 +487,7 @@ void GameLoader::loadRelations() {
 // ID: an ID that is not the position is renumbered.
 void GameLoader::loadStations() {
     loadTaggedTable(kGeneratedStationsTable, {.positions = &stationPositions_},
-                    [&](const GeneratedStationsRow& row) {
+                    [&](const GeneratedStationsRow& row, const RowCheck&) {
                         world_.addLoadedStation(row);
                         return idKeptAsPosition(world_.stations);
                     });
@@ -504,7 +502,7 @@ void GameLoader::loadStationStorage() {
 // A world whose planets were saved and none came back is no world to play in.
 bool GameLoader::loadPlanets() {
     const bool read = loadTaggedTable(kGeneratedPlanetsTable, {.positions = &planetPositions_},
-                                      [&](const GeneratedPlanetsRow& row) {
+                                      [&](const GeneratedPlanetsRow& row, const RowCheck&) {
                                           world_.addLoadedPlanet(row);
                                           return idKeptAsPosition(world_.planets);
                                       });
@@ -512,7 +510,7 @@ bool GameLoader::loadPlanets() {
 }
 
 void GameLoader::loadDefenses() {
-    loadTaggedTable(kPlanetaryDefensesTable, {}, [&](const PlanetaryDefensesRow& row) {
+    loadTaggedTable(kPlanetaryDefensesTable, {}, [&](const PlanetaryDefensesRow& row, const RowCheck&) {
         Planet* guarded = planet(row.PID);
         if (guarded == nullptr) {
             return RowOutcome::Skipped;
@@ -523,7 +521,7 @@ void GameLoader::loadDefenses() {
 }
 
 void GameLoader::loadShields() {
-    loadTaggedTable(kPlanetaryShieldsTable, {}, [&](const PlanetaryShieldsRow& row) {
+    loadTaggedTable(kPlanetaryShieldsTable, {}, [&](const PlanetaryShieldsRow& row, const RowCheck&) {
         Planet* guarded = planet(row.PID);
         if (guarded == nullptr) {
             return RowOutcome::Skipped;
@@ -555,7 +553,7 @@ void GameLoader::loadBelts() {
 }
 
 void GameLoader::loadAsteroids() {
-    loadTaggedTable(kGPBRoidsTable, {}, [&](const GPBRoidsRow& row) {
+    loadTaggedTable(kGPBRoidsTable, {}, [&](const GPBRoidsRow& row, const RowCheck&) {
         Planet* owner = planet(row.PID);
         const auto places = beltPositions_.find(row.PID);
         AsteroidBelt* belt = owner != nullptr && places != beltPositions_.end()
