@@ -1,0 +1,17 @@
+// Test code run in a child process, for what must not reach the test itself: a user bound by file
+// permissions (root is not), a limit on the size of the files it writes.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Runs `work` in a child process and returns what it returned, or why the child did not end
+// normally. Nothing of the test's own state changes with what the child does.
+std::string runInChildProcess(const std::function<std::string()>& work);
+
+// For a child of root, whom no file permission stops: hands the paths over to the user nobody and
+// becomes that user, for whom the permissions then hold as for a player. For any other user it
+// does nothing. False when it could not.
+bool becomeBoundByPermissions(const std::vector<std::filesystem::path>& handedOver);
