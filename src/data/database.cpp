@@ -33,6 +33,13 @@ int Connection::open(const char* path) {
     return sqlite3_open(path, &handle_);
 }
 
+int Connection::openAsItLies(const char* path) {
+    sqlite3_close_v2(std::exchange(handle_, nullptr));
+    // An immutable file is read as it stands, without locks, journal or write-ahead log.
+    const std::string uri = std::string("file:") + path + "?immutable=1";
+    return sqlite3_open_v2(uri.c_str(), &handle_, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+}
+
 int Connection::close() {
     const int result = sqlite3_close(handle_);
     if (result == SQLITE_OK) {
@@ -245,6 +252,49 @@ void Database::finalizeStatement(Statement& statement, ErrorFlag& errorFlag) {
     errorFlag = 0;
 }
 
+// --- Telling a save file the writer cannot write into ---
+
+bool Database::openSaveDatabaseAsItLies() {
+    heldFile_ = HeldFile::None;
+    if (connection.openAsItLies(kSaveDatabasePath) != SQLITE_OK) {
+        noteFailure();
+        return false;
+    }
+    heldFile_ = HeldFile::Save;
+    return true;
+}
+
+bool Database::readColumnNames(std::string_view table, std::vector<std::string>& names) {
+    names.clear();
+    Statement columns;
+    if (columns.prepare(connection.get(), "SELECT name FROM pragma_table_info(?1)") != SQLITE_OK ||
+        !bindText(columns, 1, table)) {
+        noteFailure();
+        return false;
+    }
+    int result = sqlite3_step(columns.get());
+    for (; result == SQLITE_ROW; result = sqlite3_step(columns.get())) {
+        const unsigned char* name = sqlite3_column_text(columns.get(), 0);
+        names.emplace_back(name != nullptr ? reinterpret_cast<const char*>(name) : "");
+    }
+    if (result != SQLITE_DONE) {
+        noteFailure();
+        return false;
+    }
+    return true;
+}
+
+bool Database::lastFailureFoundDamage() const {
+    return lastFailure_ == SQLITE_NOTADB || lastFailure_ == SQLITE_CORRUPT;
+}
+
+void Database::noteFailure() {
+    // Without a connection every engine call was refused as a misuse. The primary code is enough:
+    // every kind of damage the engine tells apart is damage.
+    lastFailure_ =
+        connection.get() != nullptr ? sqlite3_extended_errcode(connection.get()) & 0xff : SQLITE_MISUSE;
+}
+
 // --- Error reports ---
 
 void Database::setErrorContext() {
@@ -266,6 +316,7 @@ std::string Database::engineMessage() const {
 
 void Database::reportEngineError(ErrorFlag& errorFlag, SqlCode code, int line) {
     errorFlag = 1;
+    noteFailure();
     logError(code, line, engineMessage());
 }
 

@@ -44,7 +44,7 @@ std::string bugName(SqlCode code);
 namespace error_line {
 inline constexpr int kOpenDataDatabase = 23;
 inline constexpr int kOpenSaveDatabase = 38;
-inline constexpr int kSaveWriterClose = 5953;  // also its transaction: begin, table creation, commit
+inline constexpr int kSaveWriterClose = 5953;  // also its transaction and its looks into the file
 inline constexpr int kDeleteAllRows = 6000;
 inline constexpr int kCountRowsNoRow = 6027;
 inline constexpr int kCountRowsPrepare = 6037;
@@ -94,6 +94,11 @@ class Connection {
     // handle held before is closed first. Returns the engine's result; even a failed open leaves
     // a handle, which carries the engine's message and is released by the next close.
     int open(const char* path);
+
+    // Opens the file read only and exactly as it lies: no lock is taken, and a journal or
+    // write-ahead log beside it is neither replayed nor touched. The path must need no escaping
+    // in a URI. Returns the engine's result, as `open` does.
+    int openAsItLies(const char* path);
 
     // Returns the engine's result. Closing when nothing is open succeeds.
     int close();
@@ -208,6 +213,18 @@ class Database {
     // Logs without touching any flag.
     void logError(SqlCode code, int line, std::string_view description);
 
+    // --- Telling a save file the writer cannot write into ---
+    // Opens the save file as it lies (`Connection::openAsItLies`), so that looking into a file that
+    // is no database, or a damaged one, changes nothing of it or of the files beside it. False, with
+    // nothing logged, when it cannot be opened so.
+    bool openSaveDatabaseAsItLies();
+    // The names of the table's columns in the open file, in order; none when it has no such table.
+    // False, with nothing logged, when the engine could not read them.
+    bool readColumnNames(std::string_view table, std::vector<std::string>& names);
+    // Whether the engine's last failure, reported or met by `readColumnNames`, found the file to be
+    // no database or a damaged one.
+    bool lastFailureFoundDamage() const;
+
     // --- Reading the current row of the select statement ---
     // Columns at or past `columnCount` are never asked of the engine: they read as 0, and as an
     // absent text.
@@ -266,9 +283,12 @@ class Database {
 
     // Opens the file on the connection; a failure is reported at `failureLine`.
     void openFile(const char* path, HeldFile file, int failureLine, ErrorFlag& errorFlag);
+    // Keeps the engine's result code of the failure just met, for `lastFailureFoundDamage`.
+    void noteFailure();
 
     HeldFile heldFile_ = HeldFile::None;
     CountFailure lastCountFailure_ = CountFailure::None;
+    int lastFailure_ = 0;
 };
 
 // One transaction on a database's connection, begun when the object is made ("BEGIN IMMEDIATE",

@@ -1,12 +1,15 @@
 #include "save/save_game.h"
 
 #include <cstddef>
+#include <optional>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "model/globals.h"
 #include "model/hardpoint_lists.h"
 #include "platform/console.h"
+#include "save/kept_save_file.h"
 #include "save/record_fields.h"
 #include "save/save_writer.h"
 
@@ -206,9 +209,22 @@ bool saveCurrentGame(const GameWorld& world, const Player& player, GameData& dat
     }
     db.closeDatabase(data.errorFlag);
     data.saveRows = gatherSaveRows(world, player);
-    const bool written = writeSaveTables(data.saveRows, data.errorFlag);
+    SaveWriteOutcome outcome = saveFileLooksDamaged(data.errorFlag)
+                                   ? SaveWriteOutcome::FileUnusable
+                                   : writeSaveTables(data.saveRows, data.errorFlag);
+    // A file the game cannot write into would refuse every later save, a new game's too: it is
+    // kept whole, and the game goes into a new file. When it cannot be kept, the failure stands.
+    std::optional<std::string> keptAs;
+    if (outcome == SaveWriteOutcome::FileUnusable) {
+        keptAs = keepSaveFileAside();
+        outcome = keptAs ? writeSaveTables(data.saveRows, data.errorFlag) : SaveWriteOutcome::Failed;
+    }
+    if (keptAs) {
+        platform::out() << "The save file could not be saved into, so it was kept as " << *keptAs
+                        << " and a new one was started." << '\n';
+    }
     data.saveRows = SaveRows();
-    return written;
+    return outcome == SaveWriteOutcome::Written;
 }
 
 void reportLoadSaveProblem(GameData& data, std::string_view what) {

@@ -17,7 +17,9 @@ SaveRows gatherSaveRows(const GameWorld& world, const Player& player);
 
 // Saves the world and the player through the rows of `data`. False when the save file cannot be
 // opened (reported as a problem of "saving data") or any step of the writing failed; the file
-// then holds the previous save.
+// then holds the previous save. A save file the writer cannot write into is first kept aside
+// (`keepSaveFileAside`, with a line saying where) and the game saved into a new one; when that
+// one fails too, the previous save is whole under the name it was kept as.
 bool saveCurrentGame(const GameWorld& world, const Player& player, GameData& data);
 
 // Prints the problem line for `what` ("saving data", "loading player data", ...) and counts it

@@ -1,8 +1,10 @@
 #include "save/save_writer.h"
 
 #include <algorithm>
+#include <cctype>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -122,11 +124,86 @@ bool writeTable(Database& db, const SaveTable<Row, N>& table, const std::vector<
     return true;
 }
 
-bool writeInOneTransaction(Database& db, const SaveRows& rows, ErrorFlag& errorFlag) {
+// The columns an insert names: "Insert Into T (A, B, ...) Values (...)".
+std::vector<std::string_view> insertColumns(std::string_view insertSql) {
+    const std::size_t open = insertSql.find('(') + 1;
+    std::string_view list = insertSql.substr(open, insertSql.find(')', open) - open);
+    std::vector<std::string_view> columns;
+    while (!list.empty()) {
+        const std::size_t comma = std::min(list.find(','), list.size());
+        std::string_view column = list.substr(0, comma);
+        column.remove_prefix(std::min(column.find_first_not_of(' '), column.size()));
+        columns.push_back(column);
+        list.remove_prefix(std::min(comma + 1, list.size()));
+    }
+    return columns;
+}
+
+// Column names match as the engine matches them, whatever their letter case.
+bool sameColumnName(std::string_view a, std::string_view b) {
+    return std::ranges::equal(a, b, [](char x, char y) {
+        return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+    });
+}
+
+enum class FileTables { Fit, LackAColumn, Unreadable };
+
+// Whether each table the file holds has every column its insert names. A table the file lacks is
+// made from the schema text and a column more is no matter, but a missing one would refuse every
+// save. The engine's refusal of the first such insert is logged, as it always was.
+FileTables checkFileTables(Database& db, ErrorFlag& errorFlag) {
+    FileTables verdict = FileTables::Fit;
+    forEachSaveTable([&](const auto& table) {
+        if (verdict != FileTables::Fit) {
+            return;
+        }
+        const SaveTableInfo& info = table.info;
+        std::vector<std::string> inFile;
+        if (!db.readColumnNames(info.name, inFile)) {
+            db.reportEngineError(errorFlag, SqlCode::StatementFailed, error_line::kSaveWriterClose);
+            verdict = FileTables::Unreadable;
+            return;
+        }
+        const auto inFileToo = [&](std::string_view column) {
+            return std::ranges::any_of(inFile,
+                                       [&](const std::string& name) { return sameColumnName(name, column); });
+        };
+        if (inFile.empty() || std::ranges::all_of(insertColumns(info.insertSql), inFileToo)) {
+            return;
+        }
+        db.selectQuery = info.insertSql;
+        if (!db.prepare(db.selectStatement, db.selectQuery)) {
+            db.reportEngineError(errorFlag, SqlCode::InsertPrepareFailed, info.lines->insertPrepare);
+        }
+        db.selectStatement.finalize();
+        errorFlag = 1;
+        verdict = FileTables::LackAColumn;
+    });
+    return verdict;
+}
+
+// A failed save, by what the engine said of the file at the failure just logged.
+SaveWriteOutcome failure(const Database& db) {
+    return db.lastFailureFoundDamage() ? SaveWriteOutcome::FileUnusable : SaveWriteOutcome::Failed;
+}
+
+SaveWriteOutcome writeInOneTransaction(Database& db, const SaveRows& rows, ErrorFlag& errorFlag) {
     Transaction transaction(db);
-    if (!transaction.isOpen() || !db.runScript(std::string(saveSchemaText()))) {
+    if (!transaction.isOpen()) {
         db.reportEngineError(errorFlag, SqlCode::StatementFailed, error_line::kSaveWriterClose);
-        return false;
+        return failure(db);
+    }
+    switch (checkFileTables(db, errorFlag)) {
+        case FileTables::LackAColumn:
+            return SaveWriteOutcome::FileUnusable;
+        case FileTables::Unreadable:
+            return failure(db);
+        case FileTables::Fit:
+            break;
+    }
+    if (!db.runScript(std::string(saveSchemaText()))) {
+        db.reportEngineError(errorFlag, SqlCode::StatementFailed, error_line::kSaveWriterClose);
+        return failure(db);
     }
     bool written = true;
     forEachSaveTable([&](const auto& table) {
@@ -144,27 +221,30 @@ bool writeInOneTransaction(Database& db, const SaveRows& rows, ErrorFlag& errorF
         db.reportEngineError(errorFlag, SqlCode::StatementFailed, error_line::kSaveWriterClose);
         written = false;
     }
-    return written;
+    return written ? SaveWriteOutcome::Written : failure(db);
 }
 
 }  // namespace
 
-bool writeSaveTables(const SaveRows& rows, ErrorFlag& errorFlag) {
+SaveWriteOutcome writeSaveTables(const SaveRows& rows, ErrorFlag& errorFlag) {
     Database& db = dataAccessDatabase();
     errorFlag = 0;
     db.saveFlagList.clear();
     db.openSaveDatabase(errorFlag);
-    bool written = errorFlag == 0 && writeInOneTransaction(db, rows, errorFlag);
+    SaveWriteOutcome outcome =
+        errorFlag == 0 ? writeInOneTransaction(db, rows, errorFlag) : SaveWriteOutcome::Failed;
 
     ErrorFlag closeFlag = 0;
     db.closeDatabase(closeFlag, error_line::kSaveWriterClose);
     if (closeFlag == 1) {
         errorFlag = 1;
-        written = false;
+        if (outcome == SaveWriteOutcome::Written) {
+            outcome = SaveWriteOutcome::Failed;
+        }
     }
-    if (written) {
+    if (outcome == SaveWriteOutcome::Written) {
         platform::out() << kSaveFlagsTable.info.saveEndText << "\n\n";
     }
     db.saveFlagList.clear();
-    return written;
+    return outcome;
 }

@@ -1,5 +1,6 @@
 // Saving and continuing with the real binary: a new game saved and continued, a continued game
-// saved again, a save that cannot be played, and saves killed part way through.
+// saved again, a save that cannot be played, a save file cut short, and saves killed part way
+// through.
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,27 @@ TEST_F(SavedGameRun, ASaveWhoseFlagsCannotBeReadIsNeitherPlayedNorSavedOver) {
                                    kTitleMenu}));
     EXPECT_EQ(run.output.find("Saving"), std::string::npos) << run.output;
     EXPECT_EQ(fileBytes(save()), damaged);
+}
+
+// A save file cut short refused every later save, a new game's too, so that all play since was
+// lost. It is kept whole beside the new save, which continues.
+TEST_F(SavedGameRun, ASaveFileCutShortIsKeptAsideAndANewGameIsSavedAndContinued) {
+    play(newGame("Zed") + kSave + kQuit);
+    fs::resize_file(save(), 4096);
+    const std::string cutShort = fileBytes(save());
+
+    const GameRun run = play(newGame("Kim") + kSave + kQuit);
+
+    EXPECT_NE(
+        run.output.find("The save file could not be saved into, so it was kept as hbSave.sqlite.damaged-1 "
+                        "and a new one was started.\n" +
+                        kSaved),
+        std::string::npos)
+        << run.output;
+    EXPECT_EQ(fileBytes((folder / "hbSave.sqlite.damaged-1").string()), cutShort);
+    EXPECT_EQ(commanderInFile(), "Kim");
+    const GameRun continued = play("2\n" + kQuit);
+    EXPECT_NE(continued.output.find(kLoaded), std::string::npos) << continued.output;
 }
 
 // The second save is killed the moment its progress shows the table; the file then holds the

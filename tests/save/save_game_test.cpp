@@ -1,24 +1,67 @@
 // Saving: the save screen's console, the flags, a save over a save, a file that lacks its tables,
-// and every way a save can fail, each leaving the previous save whole.
+// every way a save can fail, each leaving the previous save whole, and the save files the game
+// cannot write into, kept whole beside a new save.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
+#include "data/bug_report.h"
 #include "data/game_data.h"
 #include "model/globals.h"
 #include "save/load_game.h"
 #include "save/save_game.h"
 #include "save/save_tables.h"
 #include "save_fixture.h"
+#include "support/child_process.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
 using Rows = std::vector<std::vector<std::string>>;
+
+const std::string kFirstKept = "hbSave.sqlite.damaged-1";
+
+// What the save screen says before its last line when it kept the save file aside.
+std::string keptLine(const std::string& keptAs) {
+    return "The save file could not be saved into, so it was kept as " + keptAs +
+           " and a new one was started.\n";
+}
+
+// The save file cut short, as a copy broken off or a full disk leaves it.
+void cutSaveFileShort() {
+    fs::resize_file(kSaveDatabasePath, 4096);
+}
+
+void makeSaveFileNoDatabase() {
+    std::string text;
+    for (int i = 0; i < 200; ++i) {
+        text += "This is not a saved game.\n";
+    }
+    writeFileBytes(kSaveDatabasePath, text);
+}
+
+// The first page of the asteroid table overwritten, while the file's header and its schema stay
+// sound: only writing into that table finds the damage.
+void damageATablePage() {
+    const auto value = [](const std::string& sql) {
+        return std::stoul(queryRows(kSaveDatabasePath, sql)[0][0]);
+    };
+    const std::size_t page = value("SELECT rootpage FROM sqlite_master WHERE name = 'GPB_Roids'");
+    const std::size_t pageSize = value("PRAGMA page_size");
+    std::string bytes = fileBytes(kSaveDatabasePath);
+    bytes.replace((page - 1) * pageSize, 100, 100, '\xff');
+    writeFileBytes(kSaveDatabasePath, bytes);
+}
 
 class SaveGameTest : public SaveTest {
   protected:
@@ -112,9 +155,15 @@ TEST_F(SaveGameTest, EmptyListsAreFlaggedZeroExceptTheBeltsAndASecondSaveReplace
 }
 
 // A fresh install has no save file, or the empty one, or one that lost tables: saving makes the
-// tables it needs and leaves what else the file holds.
+// tables it needs and leaves what else the file holds. A column more, or one named in other
+// letters, takes the inserts all the same. Such files are saved into, never kept aside.
 TEST_F(SaveGameTest, ASaveFileWithoutItsTablesGetsThemAndLoadsBack) {
-    const std::vector<std::string> files = {"none", "empty", "other tables only", "lacking some tables"};
+    const std::vector<std::string> files = {"none",
+                                            "empty",
+                                            "other tables only",
+                                            "lacking some tables",
+                                            "a column more",
+                                            "a column named in other letters"};
     for (const std::string& file : files) {
         std::filesystem::remove(kSaveDatabasePath);
         if (file == "empty") {
@@ -124,6 +173,12 @@ TEST_F(SaveGameTest, ASaveFileWithoutItsTablesGetsThemAndLoadsBack) {
         } else if (file == "lacking some tables") {
             ASSERT_TRUE(saveBareGame());
             runOnSaveFile("DROP TABLE GPB_Roids; DROP TABLE Save_Flags;");
+        } else if (file == "a column more") {
+            ASSERT_TRUE(saveBareGame());
+            runOnSaveFile("ALTER TABLE Player_Data ADD COLUMN Notes TEXT;");
+        } else if (file == "a column named in other letters") {
+            ASSERT_TRUE(saveBareGame());
+            runOnSaveFile("ALTER TABLE GP_Belts RENAME COLUMN BFull TO bfull;");
         }
 
         ASSERT_TRUE(saveBareGame()) << file << "\n" << console();
@@ -138,6 +193,7 @@ TEST_F(SaveGameTest, ASaveFileWithoutItsTablesGetsThemAndLoadsBack) {
             EXPECT_EQ(saveFileValue("SELECT Text FROM Notes"), "keep me");
         }
         EXPECT_FALSE(logWritten()) << file;
+        EXPECT_FALSE(fs::exists(kFirstKept)) << file;
     }
 }
 
@@ -189,24 +245,41 @@ INSTANTIATE_TEST_SUITE_P(
         FailingStep{"AFlag",
                     "CREATE TRIGGER Boom BEFORE INSERT ON Save_Flags WHEN NEW.Flag_Name = 'GPBRoid' "
                     "BEGIN SELECT RAISE(ABORT, 'boom'); END;",
-                    {"SQL Code 2", "boom", 5943}},
-        FailingStep{"AnInsertOfAnUnexpectedTable",
-                    "DROP TABLE Relationship_Data; CREATE TABLE Relationship_Data (RID INTEGER);",
-                    {"SQL Code 2", "table Relationship_Data has no column named Relation_Name", 5445}}),
+                    {"SQL Code 2", "boom", 5943}}),
     [](const ::testing::TestParamInfo<FailingStep>& info) { return info.param.name; });
 
+// Another program's lock is its own business, whatever the file holds: the save fails as always,
+// and the file stays where it is, byte for byte.
 TEST_F(SaveGameTest, ASaveFileInUseByAnotherWriterIsLeftAlone) {
-    const Rows previous = saveEveryRecordKind();
-    sqlite3* other = nullptr;
-    ASSERT_EQ(sqlite3_open(kSaveDatabasePath, &other), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    const std::vector<std::string> files = {"the previous save", "a table lacking a column",
+                                            "a damaged table page"};
+    for (const std::string& file : files) {
+        for (const std::string lock : {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"}) {
+            const std::string where = file + ", " + lock;
+            fs::remove(kSaveDatabasePath);
+            fs::remove(kLogFilePath);
+            saveEveryRecordKind();
+            if (file == "a table lacking a column") {
+                runOnSaveFile("ALTER TABLE Player_Data DROP COLUMN Affiliated;");
+            } else if (file == "a damaged table page") {
+                damageATablePage();
+            }
+            const std::string previous = fileBytes(kSaveDatabasePath);
+            sqlite3* other = nullptr;
+            ASSERT_EQ(sqlite3_open(kSaveDatabasePath, &other), SQLITE_OK);
+            ASSERT_EQ(sqlite3_exec(other, lock.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << where;
 
-    EXPECT_FALSE(saveBareGame());
+            EXPECT_FALSE(saveBareGame()) << where;
 
-    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(other);
-    EXPECT_EQ(loggedReports(), (std::vector<LoggedReport>{{"SQL Code 3", "database is locked", 5953}}));
-    EXPECT_EQ(saveFileDump(), previous);
+            sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+            EXPECT_EQ(loggedReports(),
+                      (std::vector<LoggedReport>{{"SQL Code 3", "database is locked", 5953}}))
+                << where;
+            EXPECT_EQ(fileBytes(kSaveDatabasePath), previous) << where;
+            EXPECT_FALSE(fs::exists(kFirstKept)) << where;
+        }
+    }
 }
 
 TEST_F(SaveGameTest, ASaveFileThatCannotBeOpenedIsAProblemOfSavingData) {
@@ -227,7 +300,196 @@ TEST_F(SaveGameTest, ASaveFileThatCannotBeOpenedIsAProblemOfSavingData) {
     EXPECT_EQ(data.problemCount, 1);
     EXPECT_EQ(loggedReports(),
               (std::vector<LoggedReport>{{"SQL Code 1", "unable to open database file", 38}}));
+    EXPECT_TRUE(fs::is_directory(kSaveDatabasePath));
+    EXPECT_FALSE(fs::exists(kFirstKept));
 }
+
+struct UnusableFile {
+    std::string name;
+    std::function<void()> make;           // from the previous save
+    std::vector<std::string> companions;  // the files of the engine left beside it, by suffix
+    LoggedReport report;                  // what the log says of it
+};
+
+std::ostream& operator<<(std::ostream& out, const UnusableFile& file) {
+    return out << file.name;
+}
+
+std::function<void()> runOnTheSaveFile(const std::string& sql) {
+    return [sql] { runOnDatabase(kSaveDatabasePath, sql); };
+}
+
+class UnusableSaveFileTest : public SaveGameTest, public ::testing::WithParamInterface<UnusableFile> {};
+
+// Such a file refused every later save, a new game's too. Now it is kept whole under a name of its
+// own, with what the engine kept beside it, untouched; the screen says where, and the game goes
+// into a new file, the same one a first save makes, which loads.
+TEST_P(UnusableSaveFileTest, IsKeptWholeBesideANewSaveThatLoads) {
+    const std::vector<std::string> suffixes = {"", "-journal", "-wal", "-shm"};
+    saveEveryRecordKind();
+    GetParam().make();
+    for (const std::string& suffix : GetParam().companions) {
+        writeFileBytes(kSaveDatabasePath + suffix, "left by the engine beside the file: " + suffix);
+    }
+    std::map<std::string, std::string> before;
+    for (const std::string& suffix : suffixes) {
+        if (fs::exists(kSaveDatabasePath + suffix)) {
+            before[suffix] = fileBytes(kSaveDatabasePath + suffix);
+        }
+    }
+
+    buildEveryRecordKind(g_world, g_player);
+    g_player.Name = "Somebody Else";
+    g_world.showSaveScreen();
+
+    EXPECT_TRUE(g_world.savedOk);
+    EXPECT_TRUE(console().ends_with(keptLine(kFirstKept) + "Player data saved successfully!\n\n" + kPause))
+        << console();
+    EXPECT_EQ(loggedReports(), std::vector<LoggedReport>{GetParam().report});
+    for (const std::string& suffix : suffixes) {
+        if (before.contains(suffix)) {
+            EXPECT_EQ(fileBytes(kFirstKept + suffix), before[suffix]) << suffix;
+        } else {
+            EXPECT_FALSE(fs::exists(kFirstKept + suffix)) << suffix;
+        }
+        if (!suffix.empty()) {
+            EXPECT_FALSE(fs::exists(kSaveDatabasePath + suffix)) << suffix;
+        }
+    }
+
+    const Rows saved = saveFileDump();
+    fs::remove(kSaveDatabasePath);
+    saveGame(g_world, g_player);
+    EXPECT_EQ(saveFileDump(), saved);
+    GameWorld world;
+    Player player;
+    GameData data;
+    EXPECT_EQ(loadSavedGame(world, player, data), LoadResult::Complete) << console();
+    EXPECT_EQ(player.Name, "Somebody Else");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, UnusableSaveFileTest,
+    ::testing::Values(
+        UnusableFile{"CutShort",
+                     cutSaveFileShort,
+                     {"-journal"},
+                     {"SQL Code 3", "database disk image is malformed", 5953}},
+        UnusableFile{"NoDatabase",
+                     makeSaveFileNoDatabase,
+                     {"-wal", "-shm"},
+                     {"SQL Code 3", "file is not a database", 5953}},
+        UnusableFile{"ADamagedTablePage",
+                     damageATablePage,
+                     {},
+                     {"SQL Code 3", "database disk image is malformed", 6051}},
+        UnusableFile{"PlayerDataWithoutAffiliated",
+                     runOnTheSaveFile("ALTER TABLE Player_Data DROP COLUMN Affiliated;"),
+                     {},
+                     {"SQL Code 2", "table Player_Data has no column named Affiliated", 4756}},
+        UnusableFile{"MissionDataWithoutMissionState",
+                     runOnTheSaveFile("ALTER TABLE Mission_Data DROP COLUMN Mission_State;"),
+                     {},
+                     {"SQL Code 2", "table Mission_Data has no column named Mission_State", 5389}},
+        UnusableFile{"GPBeltsWithoutBFull",
+                     runOnTheSaveFile("ALTER TABLE GP_Belts DROP COLUMN BFull;"),
+                     {},
+                     {"SQL Code 2", "table GP_Belts has no column named BFull", 5830}},
+        UnusableFile{
+            "AnUnexpectedRelationshipTable",
+            runOnTheSaveFile("DROP TABLE Relationship_Data; CREATE TABLE Relationship_Data (RID INTEGER);"),
+            {},
+            {"SQL Code 2", "table Relationship_Data has no column named Relation_Name", 5445}}),
+    [](const ::testing::TestParamInfo<UnusableFile>& info) { return info.param.name; });
+
+TEST_F(SaveGameTest, ALaterUnusableFileIsKeptUnderTheNextFreeNameAndTheFirstKeptOneStaysAsItWas) {
+    saveEveryRecordKind();
+    cutSaveFileShort();
+    const std::string first = fileBytes(kSaveDatabasePath);
+    ASSERT_TRUE(saveBareGame());
+    writeFileBytes("hbSave.sqlite.damaged-2-shm", "not the game's");
+    makeSaveFileNoDatabase();
+    const std::string second = fileBytes(kSaveDatabasePath);
+
+    EXPECT_TRUE(saveBareGame());
+
+    EXPECT_NE(console().find(keptLine("hbSave.sqlite.damaged-3")), std::string::npos) << console();
+    EXPECT_EQ(fileBytes(kFirstKept), first);
+    EXPECT_EQ(fileBytes("hbSave.sqlite.damaged-3"), second);
+    EXPECT_EQ(fileBytes("hbSave.sqlite.damaged-2-shm"), "not the game's");
+    EXPECT_FALSE(fs::exists("hbSave.sqlite.damaged-2"));
+}
+
+struct Restriction {
+    std::string name;
+    bool cutShort;  // the file the save meets
+    fs::perms file;
+    fs::perms folder;
+    rlim_t largestFile;  // RLIM_INFINITY: no limit
+};
+
+std::ostream& operator<<(std::ostream& out, const Restriction& restriction) {
+    return out << restriction.name;
+}
+
+class RestrictedSaveTest : public SaveGameTest, public ::testing::WithParamInterface<Restriction> {};
+
+// A file or folder the player may not write, or a file that may not grow, fails the save as it
+// always did, and the file stays as it was, byte for byte, even a damaged one that cannot be
+// renamed. The save runs in a child process, as a user the permissions bind and with its limit.
+TEST_P(RestrictedSaveTest, FailsAsAlwaysAndLeavesTheFileAsItWas) {
+    const Restriction& restriction = GetParam();
+    saveEveryRecordKind();
+    if (restriction.cutShort) {
+        cutSaveFileShort();
+    }
+    const std::string previous = fileBytes(kSaveDatabasePath);
+    buildEveryRecordKind(g_world, g_player);
+    fs::permissions(kSaveDatabasePath, restriction.file);
+    fs::permissions(".", restriction.folder);
+
+    const std::string screen = runInChildProcess([&]() -> std::string {
+        if (std::string unbound = becomeBoundByPermissions({".", kSaveDatabasePath}); !unbound.empty()) {
+            return unbound;
+        }
+        const rlimit limit = {restriction.largestFile, restriction.largestFile};
+        if (signal(SIGXFSZ, SIG_IGN) == SIG_ERR || setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+            return "the child could not limit its files";
+        }
+        g_world.showSaveScreen();
+        return console();
+    });
+    fs::permissions(".", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                             fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(kSaveDatabasePath, fs::perms::owner_read | fs::perms::owner_write);
+    if (screen.starts_with(kLacksPrivilege)) {
+        GTEST_SKIP()
+            << screen
+            << " (CAP_CHOWN, CAP_SETGID or CAP_SETUID is missing), so no file can be closed to the player";
+    }
+
+    EXPECT_TRUE(
+        screen.ends_with("Saving did not complete successfully.  Check game log for more details\n" + kPause))
+        << screen;
+    EXPECT_EQ(screen.find("kept as"), std::string::npos) << screen;
+    EXPECT_EQ(fileBytes(kSaveDatabasePath), previous);
+    EXPECT_FALSE(fs::exists(kFirstKept));
+}
+
+constexpr fs::perms kReadOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
+constexpr fs::perms kWritable = kReadOnly | fs::perms::owner_write;
+constexpr fs::perms kFolderReadOnly =
+    kReadOnly | fs::perms::owner_exec | fs::perms::group_exec | fs::perms::others_exec;
+constexpr fs::perms kFolderWritable = kFolderReadOnly | fs::perms::owner_write;
+
+INSTANTIATE_TEST_SUITE_P(
+    Restrictions, RestrictedSaveTest,
+    ::testing::Values(Restriction{"AReadOnlyFile", false, kReadOnly, kFolderWritable, RLIM_INFINITY},
+                      Restriction{"AReadOnlyFolder", false, kWritable, kFolderReadOnly, RLIM_INFINITY},
+                      Restriction{"ADamagedFileInAReadOnlyFolder", true, kWritable, kFolderReadOnly,
+                                  RLIM_INFINITY},
+                      Restriction{"ASizeLimit", false, kWritable, kFolderWritable, 8192}),
+    [](const ::testing::TestParamInfo<Restriction>& info) { return info.param.name; });
 
 TEST(SaveFlagLookup, TakesTheFirstExactlyNamedFlagAndZeroForNone) {
     GameData data;

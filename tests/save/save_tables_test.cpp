@@ -119,7 +119,7 @@ TEST_F(SaveTablesTest, EveryColumnOfEveryTableIsWrittenAndReadBackThroughItsMap)
     });
     written.saveFlagsRows.clear();
     ErrorFlag flag = 0;
-    ASSERT_TRUE(writeSaveTables(written, flag));
+    ASSERT_EQ(writeSaveTables(written, flag), SaveWriteOutcome::Written);
 
     Database& db = dataAccessDatabase();
     forEachSaveTable([&](const auto& table) {
