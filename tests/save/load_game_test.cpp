@@ -499,6 +499,8 @@ INSTANTIATE_TEST_SUITE_P(
                      ""},
         // A value the loader never uses costs nothing.
         DamagedValue{"BeltNumbersAndFullnessNull", "UPDATE GP_Belts SET BID = NULL, BFull = 'x';", {}, ""},
+        // A file read by position may lack an unused last column; the next save then starts a new file.
+        DamagedValue{"BeltFullnessColumnMissing", "ALTER TABLE GP_Belts DROP COLUMN BFull;", {}, ""},
         DamagedValue{"AsteroidNumbersNull", "UPDATE GPB_Roids SET AID = NULL;", {}, ""},
         DamagedValue{"CargoShipIdsNull", "UPDATE PShip_Inv SET SID = NULL;", {}, ""},
         DamagedValue{"CargoShipAmountsUnfit",
