@@ -107,6 +107,28 @@ TEST_F(SavedGameRun, ASaveWhoseFlagsCannotBeReadIsNeitherPlayedNorSavedOver) {
     EXPECT_EQ(fileBytes(save()), damaged);
 }
 
+// An absent text once cost its whole table, which the next save then wrote out of the file. Now it
+// costs only itself: the load says it did not complete, and the save writes back the rest.
+TEST_F(SavedGameRun, AnAbsentTextCostsOnlyItselfWhenTheContinuedGameIsSaved) {
+    play(newGame("Zed") + kSave + kQuit);
+    runOnDatabase(save(), "update Generated_Planets set Race=NULL where ID=2");
+    const Rows before = saveFile();
+
+    const GameRun run = play("2\n" + kSave + kQuit);
+
+    EXPECT_TRUE(appearInOrder(run.output, {"A problem occured while loading planet data.",
+                                           "Loading did not complete successfully.  Check game log for more "
+                                           "details\nPress any key to continue . . . \n",
+                                           kSaved}));
+    Rows expected = before;
+    for (std::vector<std::string>& row : expected) {
+        if (row[0] == "Generated_Planets" && row[1] == "2") {
+            row[5] = "";
+        }
+    }
+    EXPECT_EQ(saveFile(), expected) << "only the race of planet 2 is lost";
+}
+
 // A save file cut short refused every later save, a new game's too, so that all play since was
 // lost. It is kept whole beside the new save, which continues.
 TEST_F(SavedGameRun, ASaveFileCutShortIsKeptAsideAndANewGameIsSavedAndContinued) {
