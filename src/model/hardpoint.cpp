@@ -65,8 +65,9 @@ void RailHardpoint::loadWeaponData(const WeaponDataRow& row) {
 }
 
 const WeaponDataRow* selectWeaponData(int weaponId) {
-    // The query layer cannot select a negative id; such an id names no weapon.
-    if (weaponId < 0) {
+    // The query layer cannot select a negative id, and reads the whole table for 0: neither names a
+    // weapon.
+    if (weaponId < 1) {
         return nullptr;
     }
     weaponLoaders.queryTable(weaponId, "Weapon_Data", kSelectFromMode);

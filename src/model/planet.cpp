@@ -69,9 +69,10 @@ constexpr std::array<PlunderBand, 6> kPlunderBands = {{
 }};
 
 // Reads Equipment_Data row `id` into the defense module's cache; false when there is none. No id
-// is negative, and the data layer would answer one with its previous query.
+// is below 1: the data layer would answer a negative one with its previous query, and 0 with the
+// whole table.
 bool queryEquipment(int id) {
-    if (id < 0) {
+    if (id < 1) {
         return false;
     }
     defenseData.queryTable(id, "Equipment_Data", kSelectFromMode);
@@ -148,18 +149,21 @@ void Planet::initIdentity(int id, const std::string& name, const std::string& di
     Is_Destroyed = false;
 }
 
-void Planet::addDefenseOrShield(bool isDefense, int defenseId, bool isShield, int shieldId) {
+bool Planet::addDefenseOrShield(bool isDefense, int defenseId, bool isShield, int shieldId) {
     if (isDefense) {
         PlanetDefense defense;
         if (defense.loadFromEquipmentData(defenseId)) {
             defenses.push_back(std::move(defense));
+            return true;
         }
     } else if (isShield) {
         PlanetShield shield;
         if (shield.loadFromEquipmentData(shieldId)) {
             shields.push_back(std::move(shield));
+            return true;
         }
     }
+    return false;
 }
 
 std::string Planet::formatCurrentPop() const {

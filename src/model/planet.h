@@ -70,8 +70,8 @@ class Planet {
                       const std::string& Affiliation, const std::string& Race);
 
     // Adds one installation: the defense when isDefense is set, otherwise the shield when isShield
-    // is set. An id that Equipment_Data lacks adds nothing.
-    void addDefenseOrShield(bool isDefense, int defenseId, bool isShield, int shieldId);
+    // is set. An id that Equipment_Data lacks adds nothing. True when one was added.
+    bool addDefenseOrShield(bool isDefense, int defenseId, bool isShield, int shieldId);
 
     // The population scaled to "K", "M", "B" or "T" by its number of digits, written as "1.5 M";
     // fewer than 4 or more than 16 characters read "0" and a blank letter.

@@ -39,11 +39,13 @@ bool installIntoFirstEmpty(std::vector<Kind>& list, int weaponId, const std::str
 }
 
 template <class Kind>
-void appendLoaded(std::vector<Kind>& list, int number, int weaponId, const std::string& type) {
+bool appendLoaded(std::vector<Kind>& list, int number, int weaponId, const std::string& type) {
     Kind& hardpoint = list.emplace_back(number, type);
-    if (const WeaponDataRow* row = selectWeaponData(weaponId)) {
+    const WeaponDataRow* row = selectWeaponData(weaponId);
+    if (row != nullptr) {
         hardpoint.loadWeaponData(*row);
     }
+    return row != nullptr;
 }
 
 // A saved list may be shorter than the hull's count (or longer, after a refit): the pulse reaches
@@ -226,12 +228,14 @@ bool Ship::installWeapon(int weaponId, const std::string& type) {
     return installed;
 }
 
-void Ship::appendLoadedHardpoint(int number, int weaponId, const std::string& type) {
+bool Ship::appendLoadedHardpoint(int number, int weaponId, const std::string& type) {
+    bool loaded = false;
     if (const HardpointKindInfo* kind = hardpointKindOfType(type)) {
         visitHardpointList(*this, kind->kind, [&](const HardpointKindInfo&, auto& list) {
-            appendLoaded(list, number, weaponId, type);
+            loaded = appendLoaded(list, number, weaponId, type);
         });
     }
+    return loaded;
 }
 
 void Ship::applyEmPulse(int turns) {

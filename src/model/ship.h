@@ -172,8 +172,8 @@ class Ship {
     bool installWeapon(int weaponId, const std::string& type);
     // Rebuilds a saved hardpoint at the end of its kind's list and loads its weapon into it (an
     // empty slot stays empty when Weapon_Data has no row for the id). Unknown types append nothing;
-    // the in-use counts are not changed.
-    void appendLoadedHardpoint(int number, int weaponId, const std::string& type);
+    // the in-use counts are not changed. True when the weapon's row was loaded.
+    bool appendLoadedHardpoint(int number, int weaponId, const std::string& type);
     // Drops the shield and toggles every hardpoint the hull counts: enabled ones are disabled for
     // `turns`, disabled ones come back. Sets `empDisabled`.
     void applyEmPulse(int turns);

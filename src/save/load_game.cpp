@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <functional>
 #include <map>
 #include <ostream>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -62,6 +64,8 @@ struct TableLoad {
     ColumnSet ownerColumns = 0;
     // For a table whose rows later tables name by their place: where each row ended up.
     LoadedPositions* positions = nullptr;
+    // What is left to do once every row is applied, before the save file is opened again.
+    std::function<void()> afterRows = nullptr;
 };
 
 // The columns a kept ship's cargo or storage row does not use: the ship comes from its PShip_Data
@@ -208,10 +212,17 @@ class GameLoader {
 
     RowOutcome addSpreadEntry(Ship& ship, int spread, const std::string& type, int hardpointNumber);
     RowOutcome placeHardpoint(Ship& ship, const HardpointRow& row);
-    // Lets the hull's counts of weapons in use allow what the hardpoints left empty can take.
-    void countWeaponsInUse(Ship& ship);
+    // Appends an empty hardpoint of the kind, numbered by its place, where a row was passed over.
+    void fillGap(Ship& ship, const HardpointKindInfo& kind);
+    // After a hardpoint table: the gaps no later hardpoint filled, as far as the hull has room, and
+    // the hull's counts of weapons in use brought down to what the hardpoints left can take.
+    void closeHardpointGaps(Ship& ship);
     RowOutcome addCargoRow(const PShipInvRow& row, const RowCheck& check);
     RowOutcome addStorageRow(const PlayerStationInvRow& row, const RowCheck& check);
+    // Whether a row of `rows` whose type text was absent held the kept ship its item id names: the
+    // ship's own row puts it at that place (`keptAt`, its STID), and no other row names it.
+    template <class Row>
+    bool heldUnnamedKeptShip(const std::vector<Row>& rows, std::string Row::*type, int position, int keptAt);
     // A ship kept in storage, named by its PShip_Data position (0 is the ship in use).
     const PShipDataRow* storedShipRow(int position);
     // The records that rows of later tables name by the position of their row in the file.
@@ -232,8 +243,13 @@ class GameLoader {
     LoadedPositions planetPositions_;
     // Each planet's belts by their place among its rows of the file, the planet by its file ID.
     std::map<int, LoadedPositions> beltPositions_;
-    // The ships whose hardpoints the loader left empty where the file had a weapon it could not read.
-    std::vector<Ship*> shipsWithEmptiedHardpoints_;
+    // Hardpoint rows of the table being loaded that were passed over, each a gap in some list that
+    // an empty hardpoint may fill, so that those after it keep their places.
+    int hardpointGaps_ = 0;
+    // The ships with a hardpoint the loader left empty or put in place of a row passed over.
+    std::set<const Ship*> shipsMended_;
+    // The kept ships (PShip_Data positions) that rows without a type text turned out to hold.
+    std::set<int> untypedKeptShips_;
 };
 
 LoadResult GameLoader::run() {
@@ -362,6 +378,9 @@ bool GameLoader::loadTaggedTable(const SaveTable<Row, N>& table, TableLoad how, 
             platform::out() << '.';
         }
     }
+    if (how.afterRows) {
+        how.afterRows();
+    }
     platform::out() << "Done"
                     << "\n\n";
     if (info.appliedWithSaveClosed) {
@@ -402,11 +421,12 @@ void GameLoader::loadPlayerSpreads() {
 }
 
 void GameLoader::loadPlayerHardpoints() {
-    loadTaggedTable(kPShipWHPVectTable, {.unfitRow = UnfitRow::SeenByTheStep},
+    hardpointGaps_ = 0;
+    loadTaggedTable(kPShipWHPVectTable,
+                    {.unfitRow = UnfitRow::SeenByTheStep, .afterRows = [&] { closeHardpointGaps(player_); }},
                     [&](const PShipWHPVectRow& row, const RowCheck& check) {
                         return placeHardpoint(player_, hardpointRow(kPShipWHPVectTable, row, check));
                     });
-    countWeaponsInUse(player_);
 }
 
 void GameLoader::loadCargo() {
@@ -448,19 +468,23 @@ void GameLoader::loadWingmanSpreads() {
 }
 
 void GameLoader::loadWingmanHardpoints() {
-    loadTaggedTable(kPWShipWHPVectTable, {.unfitRow = UnfitRow::SeenByTheStep},
+    hardpointGaps_ = 0;
+    const auto closeGaps = [&] {
+        for (Player& pilot : player_.wingmen) {
+            closeHardpointGaps(pilot);
+        }
+    };
+    loadTaggedTable(kPWShipWHPVectTable, {.unfitRow = UnfitRow::SeenByTheStep, .afterRows = closeGaps},
                     [&](const PWShipWHPVectRow& row, const RowCheck& check) {
                         Player* pilot = check.fitAt(columnsOf(kPWShipWHPVectTable, &PWShipWHPVectRow::WID))
                                             ? wingman(row.WID)
                                             : nullptr;
                         if (pilot == nullptr) {
+                            ++hardpointGaps_;
                             return RowOutcome::Skipped;
                         }
                         return placeHardpoint(*pilot, hardpointRow(kPWShipWHPVectTable, row, check));
                     });
-    for (Player& pilot : player_.wingmen) {
-        countWeaponsInUse(pilot);
-    }
 }
 
 void GameLoader::loadMissions() {
@@ -484,10 +508,15 @@ void GameLoader::loadRelations() {
 }
 
 // Docking writes a station back to the position its ID names, and travel looks a planet up by its
-// ID: an ID that is not the position is renumbered.
+// ID: an ID that is not the position, or that cannot be read, is renumbered.
 void GameLoader::loadStations() {
-    loadTaggedTable(kGeneratedStationsTable, {.positions = &stationPositions_},
-                    [&](const GeneratedStationsRow& row, const RowCheck&) {
+    constexpr ColumnSet id = columnsOf(kGeneratedStationsTable, &GeneratedStationsRow::ID);
+    loadTaggedTable(kGeneratedStationsTable,
+                    {.unfitRow = UnfitRow::SeenByTheStep, .positions = &stationPositions_},
+                    [&](const GeneratedStationsRow& row, const RowCheck& check) {
+                        if (!check.fitsApartFrom(id)) {
+                            return RowOutcome::Skipped;
+                        }
                         world_.addLoadedStation(row);
                         return idKeptAsPosition(world_.stations);
                     });
@@ -501,8 +530,13 @@ void GameLoader::loadStationStorage() {
 
 // A world whose planets were saved and none came back is no world to play in.
 bool GameLoader::loadPlanets() {
-    const bool read = loadTaggedTable(kGeneratedPlanetsTable, {.positions = &planetPositions_},
-                                      [&](const GeneratedPlanetsRow& row, const RowCheck&) {
+    constexpr ColumnSet id = columnsOf(kGeneratedPlanetsTable, &GeneratedPlanetsRow::ID);
+    const bool read = loadTaggedTable(kGeneratedPlanetsTable,
+                                      {.unfitRow = UnfitRow::SeenByTheStep, .positions = &planetPositions_},
+                                      [&](const GeneratedPlanetsRow& row, const RowCheck& check) {
+                                          if (!check.fitsApartFrom(id)) {
+                                              return RowOutcome::Skipped;
+                                          }
                                           world_.addLoadedPlanet(row);
                                           return idKeptAsPosition(world_.planets);
                                       });
@@ -511,23 +545,18 @@ bool GameLoader::loadPlanets() {
 
 void GameLoader::loadDefenses() {
     loadTaggedTable(kPlanetaryDefensesTable, {}, [&](const PlanetaryDefensesRow& row, const RowCheck&) {
+        // A defense the data file does not know (or a whole table's first row, for 0) is none.
         Planet* guarded = planet(row.PID);
-        if (guarded == nullptr) {
-            return RowOutcome::Skipped;
-        }
-        guarded->addDefenseOrShield(true, row.PDID, false, 0);
-        return RowOutcome::Applied;
+        const bool added = guarded != nullptr && guarded->addDefenseOrShield(true, row.PDID, false, 0);
+        return added ? RowOutcome::Applied : RowOutcome::Skipped;
     });
 }
 
 void GameLoader::loadShields() {
     loadTaggedTable(kPlanetaryShieldsTable, {}, [&](const PlanetaryShieldsRow& row, const RowCheck&) {
         Planet* guarded = planet(row.PID);
-        if (guarded == nullptr) {
-            return RowOutcome::Skipped;
-        }
-        guarded->addDefenseOrShield(false, 0, true, row.MID);
-        return RowOutcome::Applied;
+        const bool added = guarded != nullptr && guarded->addDefenseOrShield(false, 0, true, row.MID);
+        return added ? RowOutcome::Applied : RowOutcome::Skipped;
     });
 }
 
@@ -577,42 +606,59 @@ RowOutcome GameLoader::addSpreadEntry(Ship& ship, int spread, const std::string&
 }
 
 // Fire selection takes a spread's hardpoint number as the hardpoint's place in its list, so each
-// hardpoint goes where its number says: a row whose weapon cannot be read leaves an empty
-// hardpoint of its number, and a row passed over before it (a kind that cannot be told) an empty
-// one in its place, as far as the hull has hardpoints of the kind. No spread then fires a weapon
-// other than the one its rows named.
+// hardpoint goes where its number says. A row whose weapon cannot be read, or names none, leaves an
+// empty hardpoint of its number; a row passed over (a kind or a wingman that cannot be told) leaves
+// a gap that the next hardpoint of the kind past it fills with an empty one, as far as the hull
+// has hardpoints of the kind. No spread then fires a weapon other than the one its rows named, and
+// no hand-made number can make more hardpoints than the file has rows.
 RowOutcome GameLoader::placeHardpoint(Ship& ship, const HardpointRow& row) {
     const HardpointKindInfo* kind = hardpointKindOfType(row.type);
     if (kind == nullptr) {
+        ++hardpointGaps_;
         return RowOutcome::Skipped;
     }
-    const std::string emptyType(kind->type);
-    const int hullCount = ship.*kind->hullCount;
     const int number = row.numberFits ? row.number : ship.getHardpointCount(kind->kind);
-    bool mended = !row.numberFits || !row.weaponFits;
-    for (int filler = ship.getHardpointCount(kind->kind); filler < number && filler < hullCount; ++filler) {
-        ship.appendLoadedHardpoint(filler, kEmptyHardpointWeaponId, emptyType);
+    bool mended = !row.numberFits;
+    while (hardpointGaps_ > 0 &&
+           ship.getHardpointCount(kind->kind) < std::min(number, ship.*kind->hullCount)) {
+        fillGap(ship, *kind);
         mended = true;
     }
-    if (row.weaponFits) {
-        ship.appendLoadedHardpoint(number, row.weaponId, row.type);
-    } else {
-        ship.appendLoadedHardpoint(number, kEmptyHardpointWeaponId, emptyType);
+    bool emptied = !row.weaponFits;
+    if (row.weaponFits && !ship.appendLoadedHardpoint(number, row.weaponId, row.type) &&
+        row.weaponId != kEmptyHardpointWeaponId) {
+        // Nothing of the type is known but that the slot is empty.
+        visitHardpointList(ship, kind->kind, [&](const HardpointKindInfo&, auto& list) { list.pop_back(); });
+        emptied = true;
     }
-    if (mended && std::find(shipsWithEmptiedHardpoints_.begin(), shipsWithEmptiedHardpoints_.end(), &ship) ==
-                      shipsWithEmptiedHardpoints_.end()) {
-        shipsWithEmptiedHardpoints_.push_back(&ship);
+    if (emptied) {
+        ship.appendLoadedHardpoint(number, kEmptyHardpointWeaponId, std::string(kind->type));
     }
-    return mended ? RowOutcome::Mended : RowOutcome::Applied;
+    if (mended || emptied) {
+        shipsMended_.insert(&ship);
+    }
+    return mended || emptied ? RowOutcome::Mended : RowOutcome::Applied;
 }
 
-void GameLoader::countWeaponsInUse(Ship& ship) {
-    if (std::find(shipsWithEmptiedHardpoints_.begin(), shipsWithEmptiedHardpoints_.end(), &ship) ==
-        shipsWithEmptiedHardpoints_.end()) {
+void GameLoader::fillGap(Ship& ship, const HardpointKindInfo& kind) {
+    ship.appendLoadedHardpoint(ship.getHardpointCount(kind.kind), kEmptyHardpointWeaponId,
+                               std::string(kind.type));
+    --hardpointGaps_;
+}
+
+void GameLoader::closeHardpointGaps(Ship& ship) {
+    forEachHardpointList(ship, [&](const HardpointKindInfo& kind, const auto& list) {
+        while (hardpointGaps_ > 0 && static_cast<int>(list.size()) < ship.*kind.hullCount) {
+            fillGap(ship, kind);
+            shipsMended_.insert(&ship);
+        }
+    });
+    if (!shipsMended_.contains(&ship)) {
         return;
     }
-    forEachHardpointList(ship, [&](const HardpointKindInfo& info, const auto& list) {
-        ship.*info.inUse = std::min(ship.*info.inUse, weaponsHeld(list));
+    // An empty slot the file had filled can be fitted again.
+    forEachHardpointList(ship, [&](const HardpointKindInfo& kind, const auto& list) {
+        ship.*kind.inUse = std::min(ship.*kind.inUse, weaponsHeld(list));
     });
 }
 
@@ -625,8 +671,23 @@ const PShipDataRow* GameLoader::storedShipRow(int position) {
     return row;
 }
 
+template <class Row>
+bool GameLoader::heldUnnamedKeptShip(const std::vector<Row>& rows, std::string Row::*type, int position,
+                                     int keptAt) {
+    const PShipDataRow* ship = storedShipRow(position);
+    const bool named = std::any_of(rows.begin(), rows.end(), [&](const Row& other) {
+        return other.*type == "Ship" && other.IID == position;
+    });
+    return ship != nullptr && ship->STID == keptAt && !named && untypedKeptShips_.insert(position).second;
+}
+
+// A row whose type text was absent is the kept ship its item id names when nothing else claims
+// that ship, and otherwise an item without a type, as the text alone is lost.
 RowOutcome GameLoader::addCargoRow(const PShipInvRow& row, const RowCheck& check) {
-    if (row.IType == "Ship") {
+    constexpr int kInTheHold = -1;
+    if (row.IType == "Ship" ||
+        (check.textAbsent &&
+         heldUnnamedKeptShip(data_.saveRows.pShipInvRows, &PShipInvRow::IType, row.IID, kInTheHold))) {
         const PShipDataRow* ship =
             check.fitsApartFrom(kUnusedForCargoShip) ? storedShipRow(row.IID) : nullptr;
         if (ship == nullptr) {
@@ -648,7 +709,10 @@ RowOutcome GameLoader::addCargoRow(const PShipInvRow& row, const RowCheck& check
 }
 
 RowOutcome GameLoader::addStorageRow(const PlayerStationInvRow& row, const RowCheck& check) {
-    if (row.Type == "Ship") {
+    const bool stationKnown = check.fitAt(columnsOf(kPlayerStationInvTable, &PlayerStationInvRow::SID));
+    if (row.Type == "Ship" || (check.textAbsent && stationKnown &&
+                               heldUnnamedKeptShip(data_.saveRows.playerStationInvRows,
+                                                   &PlayerStationInvRow::Type, row.IID, row.SID - 1))) {
         const PShipDataRow* ship =
             check.fitsApartFrom(kUnusedForStoredShip) ? storedShipRow(row.IID) : nullptr;
         Station* keeper = ship != nullptr ? stationAt(ship->STID) : nullptr;

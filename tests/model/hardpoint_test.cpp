@@ -182,13 +182,16 @@ TEST_F(HardpointTest, SavedHardpointsAreRebuiltAtTheEndOfTheirList) {
     addWeaponRow(positionalWeapon(40, 6));
     Ship ship;
     ship.ULB = 5;
-    ship.appendLoadedHardpoint(3, 40, "mining laser");
-    ship.appendLoadedHardpoint(4, 999999, "laser");  // an empty slot: the data holds no weapon 999999
-    ship.appendLoadedHardpoint(0, 40, "bomb");
-    ship.appendLoadedHardpoint(0, 40, "Heavy");
-    ship.appendLoadedHardpoint(1, 40, "");
+    EXPECT_TRUE(ship.appendLoadedHardpoint(3, 40, "mining laser"));
+    // An empty slot: the data holds no weapon 999999, and 0 names none rather than the first row.
+    EXPECT_FALSE(ship.appendLoadedHardpoint(4, 999999, "laser"));
+    EXPECT_FALSE(ship.appendLoadedHardpoint(5, 0, "laser"));
+    EXPECT_TRUE(ship.appendLoadedHardpoint(0, 40, "bomb"));
+    EXPECT_FALSE(ship.appendLoadedHardpoint(0, 40, "Heavy"));
+    EXPECT_FALSE(ship.appendLoadedHardpoint(1, 40, ""));
 
-    ASSERT_EQ(ship.laserHardpoints.size(), 2u);
+    ASSERT_EQ(ship.laserHardpoints.size(), 3u);
+    EXPECT_FALSE(ship.laserHardpoints[2].hasWeapon());
     EXPECT_EQ(ship.laserHardpoints[0].number, 3);
     EXPECT_EQ(ship.laserHardpoints[0].type, "mining laser");
     EXPECT_EQ(ship.laserHardpoints[0].weapon.name, "col1");

@@ -230,13 +230,17 @@ TEST_F(PlanetEquipmentTest, OneCallAddsAtMostOneInstallation) {
     };
     const std::vector<Case> cases = {
         {true, 101, true, 1, 1, 0},  // the defense wins
-        {false, 101, true, 1, 0, 1}, {false, 101, false, 1, 0, 0},
+        {false, 101, true, 1, 0, 1},
+        {false, 101, false, 1, 0, 0},
         {true, 150, false, 1, 0, 0},  // no row: no phantom defense at 0 integrity
         {false, 0, true, 150, 0, 0},
+        {true, 0, false, 0, 0, 0},  // 0 names no equipment, not the table's first row
+        {false, 0, true, 0, 0, 0},
     };
     for (const Case& c : cases) {
         Planet planet;
-        planet.addDefenseOrShield(c.isDefense, c.defenseId, c.isShield, c.shieldId);
+        EXPECT_EQ(planet.addDefenseOrShield(c.isDefense, c.defenseId, c.isShield, c.shieldId),
+                  c.defenses + c.shields == 1);
         EXPECT_EQ(planet.defenses.size(), c.defenses)
             << c.isDefense << " " << c.defenseId << " " << c.shieldId;
         EXPECT_EQ(planet.shields.size(), c.shields) << c.isDefense << " " << c.defenseId << " " << c.shieldId;

@@ -119,12 +119,11 @@ TEST(StationRecord, RemovingUnitsLowersTheQuantityOrTakesTheEntry) {
         std::vector<int> quantitiesLeft;  // of the entries holding 5, 1 and 3 units
     };
     const Case cases[] = {
-        {0, 2, {3, 1, 3}},  // fewer than it holds
-        {0, 5, {1, 3}},     // exactly what it holds: the later entries move up
-        {0, 9, {1, 3}},     // more than it holds
-        {1, 1, {5, 3}},
-        {2, 0, {5, 1, 3}},  // nothing taken from a stack of three
-        {3, 1, {5, 1, 3}},  // no such entry
+        {0, 2, {3, 1, 3}},                      // fewer than it holds
+        {0, 5, {1, 3}},                         // exactly what it holds: the later entries move up
+        {0, 9, {1, 3}},                         // more than it holds
+        {1, 1, {5, 3}},     {2, 0, {5, 1, 3}},  // nothing taken from a stack of three
+        {3, 1, {5, 1, 3}},                      // no such entry
         {-1, 1, {5, 1, 3}},
     };
     for (const Case& c : cases) {

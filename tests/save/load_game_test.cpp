@@ -303,51 +303,6 @@ INSTANTIATE_TEST_SUITE_P(
                      "loading wingmen ship data"}),
     [](const ::testing::TestParamInfo<BadReference>& info) { return info.param.name; });
 
-class DamagedTableTest : public DamagedSaveTest {};
-
-// A table that cannot be read whole (a text absent, a column missing) is not applied; a row with a
-// value its field cannot hold (beyond 32 bits, no number at all, fewer than no units) is passed
-// over. The rest of the game comes back.
-TEST_P(DamagedTableTest, LosesOnlyWhatItHoldsAndSaysSo) {
-    EXPECT_TRUE(loadDamagedSave());
-
-    EXPECT_EQ(g_player.Name, kHostileName);
-    EXPECT_EQ(g_world.planets.size(), 2u);
-    EXPECT_EQ(g_world.stations.size(), 2u);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Saves, DamagedTableTest,
-    ::testing::Values(DamagedSave{"RelationsWithoutAffinity",
-                                  "ALTER TABLE Relationship_Data DROP COLUMN Relation_Affinity;",
-                                  {"loading player relation data"}},
-                      DamagedSave{"MissionBountyNull",
-                                  "UPDATE Mission_Data SET Bounty = NULL WHERE ID = 3;",
-                                  {"loading player mission data"}},
-                      DamagedSave{"CargoBelowNoUnits",
-                                  "UPDATE PShip_Inv SET IAmount = -1 WHERE IType = 'Ore';",
-                                  {"loading player ship cargo data"}},
-                      DamagedSave{"StoredItemsBelowNoUnits",
-                                  "UPDATE Player_Station_Inv SET Number_Of_Items = -5 WHERE Type = 'Ore';",
-                                  {"loading station inventory data"}},
-                      DamagedSave{"StoredItemIdBeyondInt",
-                                  "UPDATE Player_Station_Inv SET IID = 2147483648 WHERE Type = 'Ore';",
-                                  {"loading station inventory data"}},
-                      DamagedSave{"AsteroidPositionBeyondInt",
-                                  "UPDATE GPB_Roids SET XPos = 3000000000 WHERE AID = 1;",
-                                  {"loading planet asteroid data"}},
-                      DamagedSave{"AsteroidOreIdNull",
-                                  "UPDATE GPB_Roids SET AOID = NULL WHERE AID = 2;",
-                                  {"loading planet asteroid data"}},
-                      // The storage entry of a stored ship that cannot be rebuilt is passed over too.
-                      DamagedSave{"StationShipLevelBeyondInt",
-                                  "UPDATE PShip_Data SET TLevel = 2147483648 WHERE ID = 2;",
-                                  {"loading player ship data", "loading station inventory data"}},
-                      DamagedSave{"CargoShipLaserBanksNull",
-                                  "UPDATE PShip_Data SET LB = NULL WHERE ID = 3;",
-                                  {"loading player ship data", "loading player ship cargo data"}}),
-    [](const ::testing::TestParamInfo<DamagedSave>& info) { return info.param.name; });
-
 // What a save file holds of the game, table by table and row by row in no order, with every
 // number that only counts rows left out or turned into what it names: a planet, station, wingman,
 // belt or kept ship by its name. Two files hold the same game when these agree, however a load in
@@ -498,7 +453,8 @@ INSTANTIATE_TEST_SUITE_P(
                      {"loading player ship data"},
                      ""},
         // A value the loader never uses costs nothing.
-        DamagedValue{"BeltNumbersAndFullnessNull", "UPDATE GP_Belts SET BID = NULL, BFull = 'x';", {}, ""},
+        DamagedValue{
+            "BeltNumbersNullAndFullnessText", "UPDATE GP_Belts SET BID = NULL, BFull = 'x';", {}, ""},
         // A file read by position may lack an unused last column; the next save then starts a new file.
         DamagedValue{"BeltFullnessColumnMissing", "ALTER TABLE GP_Belts DROP COLUMN BFull;", {}, ""},
         DamagedValue{"AsteroidNumbersNull", "UPDATE GPB_Roids SET AID = NULL;", {}, ""},
@@ -551,6 +507,73 @@ INSTANTIATE_TEST_SUITE_P(
                      "DELETE FROM PWShip_WSpreads;"},
         // A file that declares a column REAL keeps the game's whole numbers as reals.
         DamagedValue{"WholeNumbersStoredAsReals", kRelationsDeclaredReal, {}, kRelationsDeclaredReal},
+        // A row with a number its field cannot hold, or one no play makes, costs that row.
+        DamagedValue{"MissionBountyNull",
+                     "UPDATE Mission_Data SET Bounty = NULL WHERE ID = 3;",
+                     {"loading player mission data"},
+                     "DELETE FROM Mission_Data WHERE ID = 3;"},
+        DamagedValue{"CargoBelowNoUnits",
+                     "UPDATE PShip_Inv SET IAmount = -1 WHERE IType = 'Ore';",
+                     {"loading player ship cargo data"},
+                     "DELETE FROM PShip_Inv WHERE IType = 'Ore';"},
+        DamagedValue{"StoredItemsBelowNoUnits",
+                     "UPDATE Player_Station_Inv SET Number_Of_Items = -5 WHERE Type = 'Ore';",
+                     {"loading station inventory data"},
+                     "DELETE FROM Player_Station_Inv WHERE Type = 'Ore';"},
+        DamagedValue{"StoredItemIdBeyondInt",
+                     "UPDATE Player_Station_Inv SET IID = 2147483648 WHERE Type = 'Ore';",
+                     {"loading station inventory data"},
+                     "DELETE FROM Player_Station_Inv WHERE Type = 'Ore';"},
+        DamagedValue{"AsteroidPositionBeyondInt",
+                     "UPDATE GPB_Roids SET XPos = 3000000000 WHERE AID = 1;",
+                     {"loading planet asteroid data"},
+                     "DELETE FROM GPB_Roids WHERE AID = 1;"},
+        DamagedValue{"AsteroidOreIdNull",
+                     "UPDATE GPB_Roids SET AOID = NULL WHERE AID = 2;",
+                     {"loading planet asteroid data"},
+                     "DELETE FROM GPB_Roids WHERE AID = 2;"},
+        // A table that lacks a column the loader reads is not applied; the next save starts a new file.
+        DamagedValue{"RelationsWithoutAffinity",
+                     "ALTER TABLE Relationship_Data DROP COLUMN Relation_Affinity;",
+                     {"loading player relation data"},
+                     "DELETE FROM Relationship_Data;"},
+        // A kept ship that cannot be rebuilt takes the storage or cargo entry that holds it along.
+        DamagedValue{
+            "StationShipLevelBeyondInt",
+            "UPDATE PShip_Data SET TLevel = 2147483648 WHERE ID = 2;",
+            {"loading player ship data", "loading station inventory data"},
+            "DELETE FROM PShip_Data WHERE ID = 2; DELETE FROM Player_Station_Inv WHERE Type = 'Ship';"},
+        DamagedValue{"CargoShipLaserBanksNull",
+                     "UPDATE PShip_Data SET LB = NULL WHERE ID = 3;",
+                     {"loading player ship data", "loading player ship cargo data"},
+                     "DELETE FROM PShip_Data WHERE ID = 3; DELETE FROM PShip_Inv WHERE IType = 'Ship';"},
+        // A kept ship's entry that lost its type text still holds the ship, which no other entry names.
+        DamagedValue{"StationShipTypeNull",
+                     "UPDATE Player_Station_Inv SET Type = NULL WHERE Type = 'Ship';",
+                     {"loading station inventory data"},
+                     ""},
+        DamagedValue{"CargoShipTypeNull",
+                     "UPDATE PShip_Inv SET IType = NULL WHERE IType = 'Ship';",
+                     {"loading player ship cargo data"},
+                     ""},
+        // An ID that cannot be read is renumbered to the row's place, as a wrong one is.
+        DamagedValue{"StationIdNull",
+                     "UPDATE Generated_Stations SET ID = NULL WHERE ID = 2;",
+                     {"loading station data"},
+                     ""},
+        DamagedValue{"PlanetIdText",
+                     "UPDATE Generated_Planets SET ID = 'first' WHERE ID = 1;",
+                     {"loading planet data"},
+                     ""},
+        // An id that names nothing in the data file (0 would name its whole table) loads nothing.
+        DamagedValue{"DefenseOfNoEquipment",
+                     "UPDATE Planetary_Defenses SET PDID = 0 WHERE TID = 0;",
+                     {"loading planet defense data"},
+                     "DELETE FROM Planetary_Defenses WHERE TID = 0;"},
+        DamagedValue{"ShieldOfUnknownEquipment",
+                     "UPDATE Planetary_Shields SET MID = 5000 WHERE TID = 0;",
+                     {"loading planet shield data"},
+                     "DELETE FROM Planetary_Shields WHERE TID = 0;"},
         // A belt passed over takes its asteroids along; its planet's other belts keep their own.
         DamagedValue{"ABeltBeforeASibling",
                      "UPDATE GP_Belts SET BSize = 'abc' WHERE TID = 1;",
@@ -573,6 +596,43 @@ INSTANTIATE_TEST_SUITE_P(
                      "UPDATE PShip_WHPVect SET ID = 'first' WHERE ID = 0 AND Weap_Type = 'laser';",
                      {"loading player ship weapon hardpoint data"},
                      ""},
+        DamagedValue{"PlayerHardpointOfNoWeapon",
+                     "UPDATE PShip_WHPVect SET Weap_ID = 0 WHERE ID = 2 AND Weap_Type = 'laser';",
+                     {"loading player ship weapon hardpoint data"},
+                     ""},
+        DamagedValue{"PlayerHardpointOfAnUnknownWeapon",
+                     "UPDATE PShip_WHPVect SET Weap_ID = 5000 WHERE ID = 0 AND Weap_Type = 'laser';",
+                     {"loading player ship weapon hardpoint data"},
+                     "UPDATE PShip_WHPVect SET Weap_ID = 999999 WHERE ID = 0 AND Weap_Type = 'laser';"
+                     "UPDATE PShip_Data SET ULB = ULB - 1 WHERE ID = 1;"},
+        // The last laser bank, of a kind that cannot be told, comes back empty: the hull has room for it.
+        DamagedValue{"PlayerLastHardpointOfAnUnknownKind",
+                     "UPDATE PShip_WHPVect SET Weap_Type = 'plasma' WHERE ID = 2 AND Weap_Type = 'laser';",
+                     {"loading player ship weapon hardpoint data"},
+                     ""},
+        // Rows out of order are taken as they come: nothing was passed over, so nothing is added.
+        DamagedValue{
+            "PlayerHardpointsOutOfOrder",
+            "CREATE TEMP TABLE Kept AS SELECT * FROM PShip_WHPVect; DELETE FROM PShip_WHPVect;"
+            "INSERT INTO PShip_WHPVect SELECT * FROM Kept WHERE Weap_Type NOT IN ('laser', 'mining laser');"
+            "INSERT INTO PShip_WHPVect SELECT * FROM Kept WHERE Weap_Type IN ('laser', 'mining laser')"
+            " ORDER BY ID DESC;",
+            {},
+            ""},
+        // A hand-made number far beyond the hull makes no more hardpoints than the file has rows.
+        DamagedValue{"PlayerHardpointNumbersFarBeyondTheHull",
+                     "UPDATE PShip_Data SET LB = 2000000000 WHERE ID = 1;"
+                     "UPDATE PShip_WHPVect SET Weap_Type = 'plasma' WHERE ID = 0 AND Weap_Type = 'laser';"
+                     "UPDATE PShip_WHPVect SET ID = 2000000000 WHERE Weap_Type = 'mining laser';",
+                     {"loading player ship weapon hardpoint data"},
+                     "UPDATE PShip_Data SET LB = 2000000000, ULB = 1 WHERE ID = 1;"
+                     "UPDATE PShip_WHPVect SET Weap_ID = 999999 WHERE ID = 0 AND Weap_Type = 'laser';"
+                     "UPDATE PShip_WHPVect SET ID = 2000000000 WHERE Weap_Type = 'mining laser';"},
+        DamagedValue{"WingmanHardpointOfAnUnknownKind",
+                     "UPDATE PWShip_WHPVect SET Weap_Type = 'plasma' WHERE ID = 0 AND Weap_Type = 'laser';",
+                     {"loading wingmen weapon hardpoints"},
+                     "UPDATE PWShip_WHPVect SET Weap_ID = 999999 WHERE ID = 0 AND Weap_Type = 'laser';"
+                     "UPDATE PWShip_Data SET ULB = ULB - 1;"},
         DamagedValue{"WingmanHardpointWeaponNull",
                      "UPDATE PWShip_WHPVect SET Weap_ID = NULL WHERE ID = 0 AND Weap_Type = 'laser';",
                      {"loading wingmen weapon hardpoints"},

@@ -143,6 +143,15 @@ TEST_F(SaveTablesTest, EveryColumnOfEveryTableIsWrittenAndReadBackThroughItsMap)
                 EXPECT_EQ(stored[row][column], fixedValue(field.type, static_cast<int>(row)))
                     << name << '.' << columnName;
             }
+            // Values loading never reads back are still written as the game holds them.
+            if (field.hasField() && !field.isRead()) {
+                ASSERT_EQ(field.type, ColumnType::Integer) << name << '.' << columnName;
+                for (std::size_t row = 0; row < rowCount; ++row) {
+                    EXPECT_EQ(stored[row][column],
+                              std::to_string(encodedInt(field.column, static_cast<int>(row))))
+                        << name << '.' << columnName;
+                }
+            }
         }
 
         ErrorFlag readFlag = 0;
