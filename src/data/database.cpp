@@ -264,6 +264,65 @@ bool Database::openSaveDatabaseAsItLies() {
     return true;
 }
 
+bool Database::openSaveCopy(const std::string& copyPath) {
+    heldFile_ = HeldFile::None;
+    if (connection.open(copyPath.c_str()) != SQLITE_OK) {
+        noteFailure();
+        return false;
+    }
+    heldFile_ = HeldFile::Save;
+    return true;
+}
+
+namespace {
+
+// The file under the connection's main database, which the engine opens with the connection.
+sqlite3_file* mainFile(sqlite3* connection) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+        file == nullptr || file->pMethods == nullptr) {
+        return nullptr;
+    }
+    return file;
+}
+
+}  // namespace
+
+Database::SaveFileHold Database::holdSaveFileAgainstWriters() {
+    heldFile_ = HeldFile::None;
+    if (connection.open(kSaveDatabasePath) != SQLITE_OK) {
+        return SaveFileHold::Failed;
+    }
+    heldFile_ = HeldFile::Save;
+    if (isReadOnly()) {
+        return SaveFileHold::ReadOnly;
+    }
+    sqlite3_file* file = mainFile(connection.get());
+    if (file == nullptr) {
+        return SaveFileHold::Failed;
+    }
+    // A writer takes a shared lock, then the reserved one, before it changes anything.
+    for (const int lock : {SQLITE_LOCK_SHARED, SQLITE_LOCK_RESERVED}) {
+        const int result = file->pMethods->xLock(file, lock);
+        if (result != SQLITE_OK) {
+            return (result & 0xff) == SQLITE_BUSY ? SaveFileHold::InUse : SaveFileHold::Failed;
+        }
+    }
+    return SaveFileHold::Held;
+}
+
+void Database::releaseSaveFile() {
+    if (sqlite3_file* file = connection.get() != nullptr ? mainFile(connection.get()) : nullptr) {
+        file->pMethods->xUnlock(file, SQLITE_LOCK_NONE);
+    }
+    ErrorFlag closeFlag = 0;
+    closeDatabase(closeFlag);
+}
+
+bool Database::isReadOnly() const {
+    return connection.get() != nullptr && sqlite3_db_readonly(connection.get(), "main") == 1;
+}
+
 bool Database::readColumnNames(std::string_view table, std::vector<std::string>& names) {
     names.clear();
     Statement columns;

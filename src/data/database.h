@@ -214,10 +214,22 @@ class Database {
     void logError(SqlCode code, int line, std::string_view description);
 
     // --- Telling a save file the writer cannot write into ---
-    // Opens the save file as it lies (`Connection::openAsItLies`), so that looking into a file that
-    // is no database, or a damaged one, changes nothing of it or of the files beside it. False, with
-    // nothing logged, when it cannot be opened so.
+    // Opens a save file to look into: the save file as it lies (`Connection::openAsItLies`), so
+    // that looking into a file that is no database, or a damaged one, changes nothing of it or of
+    // the files beside it; or a copy of it at `copyPath`, opened as the game opens a save, so that
+    // the engine first replays into the copy the journal or log copied with it. False, with nothing
+    // logged, when it cannot be opened.
     bool openSaveDatabaseAsItLies();
+    bool openSaveCopy(const std::string& copyPath);
+    // How taking hold of the save file went.
+    enum class SaveFileHold { Held, InUse, ReadOnly, Failed };
+    // Opens the save file and takes, through the file itself, the locks a writer takes before it
+    // writes, so that nothing in or beside the file is replayed: while it is held, no other program
+    // is writing the file. The connection stays open, holding them, until `releaseSaveFile`.
+    SaveFileHold holdSaveFileAgainstWriters();
+    void releaseSaveFile();
+    // Whether the open file may not be written (a read-only file or folder).
+    bool isReadOnly() const;
     // The names of the table's columns in the open file, in order; none when it has no such table.
     // False, with nothing logged, when the engine could not read them.
     bool readColumnNames(std::string_view table, std::vector<std::string>& names);

@@ -1,5 +1,7 @@
 #include "save/kept_save_file.h"
 
+#include <stdlib.h>
+
 #include <array>
 #include <filesystem>
 #include <string_view>
@@ -52,32 +54,14 @@ std::optional<std::string> freeKeptName() {
     }
 }
 
-}  // namespace
+// The save file and its companions renamed after `kept`, each pair moved; none, with every file
+// back where it was, when a rename failed.
+using Moves = std::vector<std::pair<std::string, std::string>>;
 
-bool saveFileLooksDamaged(ErrorFlag& errorFlag) {
-    Database& db = dataAccessDatabase();
-    // Reading any table's columns reads the file's header and its whole schema, where a file that
-    // is no database, or one cut short, shows first.
-    std::vector<std::string> columns;
-    const bool damaged = db.openSaveDatabaseAsItLies() &&
-                         !db.readColumnNames(kPlayerDataTable.info.name, columns) &&
-                         db.lastFailureFoundDamage();
-    if (damaged) {
-        db.reportEngineError(errorFlag, SqlCode::StatementFailed, error_line::kSaveWriterClose);
-    }
-    ErrorFlag closeFlag = 0;
-    db.closeDatabase(closeFlag);
-    return damaged;
-}
-
-std::optional<std::string> keepSaveFileAside() {
-    const std::optional<std::string> kept = freeKeptName();
-    if (!kept) {
-        return std::nullopt;
-    }
+std::optional<Moves> moveSaveFile(const std::string& kept) {
     const std::vector<std::string> from = withCompanions(kSaveDatabasePath);
-    const std::vector<std::string> to = withCompanions(*kept);
-    std::vector<std::pair<std::string, std::string>> moved;
+    const std::vector<std::string> to = withCompanions(kept);
+    Moves moved;
     for (std::size_t i = 0; i < from.size(); ++i) {
         // The save file itself is always there; of the others only those the engine left (one
         // that cannot be told is tried, and its failed rename keeps everything where it was).
@@ -96,5 +80,121 @@ std::optional<std::string> keepSaveFileAside() {
         }
         moved.emplace_back(from[i], to[i]);
     }
+    return moved;
+}
+
+// A journal or write-ahead log with something in it, which the engine replays before it reads the
+// file; the shared memory beside a log holds nothing the file needs.
+bool hasSomethingToReplay() {
+    for (std::string_view suffix : {std::string_view("-journal"), std::string_view("-wal")}) {
+        std::error_code error;
+        const std::string companion = std::string(kSaveDatabasePath) + std::string(suffix);
+        if (fs::is_regular_file(companion, error) && fs::file_size(companion, error) > 0 && !error) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A folder of its own for a copy of the save file and its companions, removed with the object.
+class ScratchCopy {
+  public:
+    ScratchCopy() {
+        std::string pattern = (fs::temp_directory_path(error_) / "hb-save-look-XXXXXX").string();
+        if (!error_ && mkdtemp(pattern.data()) != nullptr) {
+            folder_ = pattern;
+        }
+    }
+    ScratchCopy(const ScratchCopy&) = delete;
+    ScratchCopy& operator=(const ScratchCopy&) = delete;
+    ~ScratchCopy() {
+        if (!folder_.empty()) {
+            fs::remove_all(folder_, error_);
+        }
+    }
+
+    // The copy of the save file, with its companions beside it; none when it could not be made.
+    std::optional<std::string> copySaveFile() {
+        if (folder_.empty()) {
+            return std::nullopt;
+        }
+        const std::string copy = (folder_ / fs::path(kSaveDatabasePath).filename()).string();
+        const std::vector<std::string> from = withCompanions(kSaveDatabasePath);
+        const std::vector<std::string> to = withCompanions(copy);
+        for (std::size_t i = 0; i < from.size(); ++i) {
+            std::error_code error;
+            if (i == 0 || fs::exists(from[i], error)) {
+                fs::copy_file(from[i], to[i], error);
+            }
+            if (error) {
+                return std::nullopt;
+            }
+        }
+        return copy;
+    }
+
+  private:
+    std::error_code error_;
+    fs::path folder_;
+};
+
+}  // namespace
+
+bool saveFileLooksDamaged(ErrorFlag& errorFlag) {
+    Database& db = dataAccessDatabase();
+    // A save cut off part-way leaves the file itself half written until the engine replays its
+    // journal; that file is judged as the engine would find it, on a copy, so the file and its
+    // journal stay as they are. A copy that cannot be made leaves the verdict to the writer.
+    ScratchCopy scratch;
+    std::optional<std::string> copy;
+    if (hasSomethingToReplay()) {
+        copy = scratch.copySaveFile();
+        if (!copy) {
+            return false;
+        }
+    }
+    // Reading any table's columns reads the file's header and its whole schema, where a file that
+    // is no database, or one cut short, shows first.
+    std::vector<std::string> columns;
+    const bool opened = copy ? db.openSaveCopy(*copy) : db.openSaveDatabaseAsItLies();
+    const bool damaged =
+        opened && !db.readColumnNames(kPlayerDataTable.info.name, columns) && db.lastFailureFoundDamage();
+    if (damaged) {
+        db.reportEngineError(errorFlag, SqlCode::StatementFailed, error_line::kSaveWriterClose);
+    }
+    ErrorFlag closeFlag = 0;
+    db.closeDatabase(closeFlag);
+    return damaged;
+}
+
+bool KeptSaveFile::putBack() {
+    bool back = true;
+    for (const std::string& fresh : withCompanions(kSaveDatabasePath)) {
+        std::error_code error;
+        fs::remove(fresh, error);
+        back = back && !error;
+    }
+    for (auto done = moved_.rbegin(); back && done != moved_.rend(); ++done) {
+        std::error_code error;
+        fs::rename(done->second, done->first, error);
+        back = !error;
+    }
+    return back;
+}
+
+std::optional<KeptSaveFile> keepSaveFileAside() {
+    // Held against other writers, so that a file another program is writing, which can look
+    // damaged half way, is never moved from under it; a file the player may not write is not the
+    // game's to move.
+    Database& db = dataAccessDatabase();
+    const bool held = db.holdSaveFileAgainstWriters() == Database::SaveFileHold::Held;
+    std::optional<KeptSaveFile> kept;
+    const std::optional<std::string> name = held ? freeKeptName() : std::nullopt;
+    if (std::optional<Moves> moved = name ? moveSaveFile(*name) : std::nullopt) {
+        kept.emplace();
+        kept->name_ = *name;
+        kept->moved_ = std::move(*moved);
+    }
+    db.releaseSaveFile();
     return kept;
 }

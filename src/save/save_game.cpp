@@ -213,15 +213,22 @@ bool saveCurrentGame(const GameWorld& world, const Player& player, GameData& dat
                                    ? SaveWriteOutcome::FileUnusable
                                    : writeSaveTables(data.saveRows, data.errorFlag);
     // A file the game cannot write into would refuse every later save, a new game's too: it is
-    // kept whole, and the game goes into a new file. When it cannot be kept, the failure stands.
-    std::optional<std::string> keptAs;
+    // kept whole, and the game goes into a new file. When it cannot be kept, or the new file cannot
+    // be written either, the failure stands and the file stays where Continue Game finds it.
+    std::optional<KeptSaveFile> kept;
     if (outcome == SaveWriteOutcome::FileUnusable) {
-        keptAs = keepSaveFileAside();
-        outcome = keptAs ? writeSaveTables(data.saveRows, data.errorFlag) : SaveWriteOutcome::Failed;
+        kept = keepSaveFileAside();
+        outcome = kept ? writeSaveTables(data.saveRows, data.errorFlag) : SaveWriteOutcome::Failed;
+        if (outcome != SaveWriteOutcome::Written && kept && kept->putBack()) {
+            kept.reset();
+        }
     }
-    if (keptAs) {
-        platform::out() << "The save file could not be saved into, so it was kept as " << *keptAs
+    if (kept && outcome == SaveWriteOutcome::Written) {
+        platform::out() << "The save file could not be saved into, so it was kept as " << kept->name()
                         << " and a new one was started." << '\n';
+    } else if (kept) {
+        platform::out() << "The save file could not be saved into, so it was kept as " << kept->name() << "."
+                        << '\n';
     }
     data.saveRows = SaveRows();
     return outcome == SaveWriteOutcome::Written;

@@ -193,7 +193,9 @@ SaveWriteOutcome writeInOneTransaction(Database& db, const SaveRows& rows, Error
         db.reportEngineError(errorFlag, SqlCode::StatementFailed, error_line::kSaveWriterClose);
         return failure(db);
     }
-    switch (checkFileTables(db, errorFlag)) {
+    // A file the player may not write fails at its first write, as it always has, whatever its
+    // tables: it is not the game's to keep aside.
+    switch (db.isReadOnly() ? FileTables::Fit : checkFileTables(db, errorFlag)) {
         case FileTables::LackAColumn:
             return SaveWriteOutcome::FileUnusable;
         case FileTables::Unreadable:

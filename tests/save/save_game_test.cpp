@@ -6,6 +6,7 @@
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -61,6 +62,25 @@ void damageATablePage() {
     std::string bytes = fileBytes(kSaveDatabasePath);
     bytes.replace((page - 1) * pageSize, 100, 100, '\xff');
     writeFileBytes(kSaveDatabasePath, bytes);
+}
+
+// What the engine says of a file cut short.
+const std::string kMalformed = "database disk image is malformed";
+
+// Takes the locks a writer takes, up to `lock`, on the connection's file itself, whatever the file
+// holds; they go with the connection.
+bool lockAsAWriter(sqlite3* connection, int lock) {
+    sqlite3_file* file = nullptr;
+    if (sqlite3_file_control(connection, "main", SQLITE_FCNTL_FILE_POINTER, &file) != SQLITE_OK ||
+        file == nullptr || file->pMethods == nullptr) {
+        return false;
+    }
+    for (const int step : {SQLITE_LOCK_SHARED, SQLITE_LOCK_RESERVED, SQLITE_LOCK_EXCLUSIVE}) {
+        if (step <= lock && file->pMethods->xLock(file, step) != SQLITE_OK) {
+            return false;
+        }
+    }
+    return true;
 }
 
 class SaveGameTest : public SaveTest {
@@ -252,7 +272,7 @@ INSTANTIATE_TEST_SUITE_P(
 // and the file stays where it is, byte for byte.
 TEST_F(SaveGameTest, ASaveFileInUseByAnotherWriterIsLeftAlone) {
     const std::vector<std::string> files = {"the previous save", "a table lacking a column",
-                                            "a damaged table page"};
+                                            "a damaged table page", "a file cut short"};
     for (const std::string& file : files) {
         for (const std::string lock : {"BEGIN IMMEDIATE", "BEGIN EXCLUSIVE"}) {
             const std::string where = file + ", " + lock;
@@ -263,23 +283,71 @@ TEST_F(SaveGameTest, ASaveFileInUseByAnotherWriterIsLeftAlone) {
                 runOnSaveFile("ALTER TABLE Player_Data DROP COLUMN Affiliated;");
             } else if (file == "a damaged table page") {
                 damageATablePage();
+            } else if (file == "a file cut short") {
+                cutSaveFileShort();
             }
             const std::string previous = fileBytes(kSaveDatabasePath);
             sqlite3* other = nullptr;
             ASSERT_EQ(sqlite3_open(kSaveDatabasePath, &other), SQLITE_OK);
-            ASSERT_EQ(sqlite3_exec(other, lock.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << where;
+            // A file the engine cannot begin a transaction on is locked as a writer locks it, on
+            // the file itself: another program part way through writing it, where it may well
+            // look damaged.
+            const bool readable = file != "a file cut short";
+            if (readable) {
+                ASSERT_EQ(sqlite3_exec(other, lock.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << where;
+            } else {
+                ASSERT_TRUE(lockAsAWriter(
+                    other, lock == "BEGIN IMMEDIATE" ? SQLITE_LOCK_RESERVED : SQLITE_LOCK_EXCLUSIVE))
+                    << where;
+            }
 
             EXPECT_FALSE(saveBareGame()) << where;
 
             sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
             sqlite3_close(other);
-            EXPECT_EQ(loggedReports(),
-                      (std::vector<LoggedReport>{{"SQL Code 3", "database is locked", 5953}}))
-                << where;
+            const LoggedReport report = readable ? LoggedReport{"SQL Code 3", "database is locked", 5953}
+                                                 : LoggedReport{"SQL Code 3", kMalformed, 5953};
+            EXPECT_EQ(loggedReports(), std::vector<LoggedReport>{report}) << where;
             EXPECT_EQ(fileBytes(kSaveDatabasePath), previous) << where;
             EXPECT_FALSE(fs::exists(kFirstKept)) << where;
         }
     }
+}
+
+// A program that dies part way through making the belt tables leaves the file half written and a
+// journal beside it, which the engine replays before it reads the file. Such a file is sound: the
+// next save writes into it, moving nothing aside.
+TEST_F(SaveGameTest, AFileLeftHalfWrittenWithItsJournalIsSavedInto) {
+    saveEveryRecordKind();
+    runOnSaveFile("DROP TABLE GPB_Roids; DROP TABLE GP_Belts; VACUUM;");
+    const std::string dying = runInChildProcess([]() -> std::string {
+        sqlite3* writer = nullptr;
+        const std::string belts =
+            "CREATE TABLE GP_Belts (TID INTEGER, BID INTEGER, PID INTEGER, BName TEXT,"
+            " BSize REAL, BFull INTEGER);";
+        std::string script =
+            "PRAGMA cache_size = 2; BEGIN IMMEDIATE;" + belts +
+            "CREATE TABLE Filler (Text TEXT); WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL"
+            " SELECT i + 1 FROM n WHERE i < 3000) INSERT INTO Filler SELECT hex(randomblob(40))"
+            " FROM n;";
+        if (sqlite3_open(kSaveDatabasePath, &writer) != SQLITE_OK ||
+            sqlite3_exec(writer, script.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) {
+            return "the writer could not begin";
+        }
+        _exit(0);
+    });
+    ASSERT_EQ(dying, "");
+    ASSERT_GT(fs::file_size(std::string(kSaveDatabasePath) + "-journal"), 0u) << "a journal to replay";
+
+    ASSERT_TRUE(saveBareGame()) << console();
+
+    EXPECT_EQ(console().find("kept as"), std::string::npos) << console();
+    EXPECT_FALSE(fs::exists(kFirstKept));
+    GameWorld world;
+    Player player;
+    GameData data;
+    EXPECT_EQ(loadSavedGame(world, player, data), LoadResult::Complete) << console();
+    EXPECT_EQ(player.Name, "Zed");
 }
 
 TEST_F(SaveGameTest, ASaveFileThatCannotBeOpenedIsAProblemOfSavingData) {
@@ -420,9 +488,14 @@ TEST_F(SaveGameTest, ALaterUnusableFileIsKeptUnderTheNextFreeNameAndTheFirstKept
     EXPECT_FALSE(fs::exists("hbSave.sqlite.damaged-2"));
 }
 
+// A table that lacks a column the writer writes, in a file that loads whole: no belt needs it.
+void dropAnUnusedColumn() {
+    runOnDatabase(kSaveDatabasePath, "ALTER TABLE GP_Belts DROP COLUMN BFull;");
+}
+
 struct Restriction {
     std::string name;
-    bool cutShort;  // the file the save meets
+    void (*damage)();  // to the file the save meets; nullptr for a sound one
     fs::perms file;
     fs::perms folder;
     rlim_t largestFile;  // RLIM_INFINITY: no limit
@@ -435,13 +508,15 @@ std::ostream& operator<<(std::ostream& out, const Restriction& restriction) {
 class RestrictedSaveTest : public SaveGameTest, public ::testing::WithParamInterface<Restriction> {};
 
 // A file or folder the player may not write, or a file that may not grow, fails the save as it
-// always did, and the file stays as it was, byte for byte, even a damaged one that cannot be
-// renamed. The save runs in a child process, as a user the permissions bind and with its limit.
+// always did, and the file stays as it was, byte for byte: a damaged file the player may not write
+// is not the game's to move, one that cannot be renamed stays, and one moved aside for a new file
+// that then cannot be written comes back. The save runs in a child process, as a user the
+// permissions bind and with its limit.
 TEST_P(RestrictedSaveTest, FailsAsAlwaysAndLeavesTheFileAsItWas) {
     const Restriction& restriction = GetParam();
     saveEveryRecordKind();
-    if (restriction.cutShort) {
-        cutSaveFileShort();
+    if (restriction.damage != nullptr) {
+        restriction.damage();
     }
     const std::string previous = fileBytes(kSaveDatabasePath);
     buildEveryRecordKind(g_world, g_player);
@@ -484,11 +559,16 @@ constexpr fs::perms kFolderWritable = kFolderReadOnly | fs::perms::owner_write;
 
 INSTANTIATE_TEST_SUITE_P(
     Restrictions, RestrictedSaveTest,
-    ::testing::Values(Restriction{"AReadOnlyFile", false, kReadOnly, kFolderWritable, RLIM_INFINITY},
-                      Restriction{"AReadOnlyFolder", false, kWritable, kFolderReadOnly, RLIM_INFINITY},
-                      Restriction{"ADamagedFileInAReadOnlyFolder", true, kWritable, kFolderReadOnly,
-                                  RLIM_INFINITY},
-                      Restriction{"ASizeLimit", false, kWritable, kFolderWritable, 8192}),
+    ::testing::Values(
+        Restriction{"AReadOnlyFile", nullptr, kReadOnly, kFolderWritable, RLIM_INFINITY},
+        Restriction{"AReadOnlyFileCutShort", cutSaveFileShort, kReadOnly, kFolderWritable, RLIM_INFINITY},
+        Restriction{"AReadOnlyFileLackingAColumn", dropAnUnusedColumn, kReadOnly, kFolderWritable,
+                    RLIM_INFINITY},
+        Restriction{"AReadOnlyFolder", nullptr, kWritable, kFolderReadOnly, RLIM_INFINITY},
+        Restriction{"ADamagedFileInAReadOnlyFolder", cutSaveFileShort, kWritable, kFolderReadOnly,
+                    RLIM_INFINITY},
+        Restriction{"ASizeLimit", nullptr, kWritable, kFolderWritable, 8192},
+        Restriction{"ASizeLimitOnAFileLackingAColumn", dropAnUnusedColumn, kWritable, kFolderWritable, 8192}),
     [](const ::testing::TestParamInfo<Restriction>& info) { return info.param.name; });
 
 TEST(SaveFlagLookup, TakesTheFirstExactlyNamedFlagAndZeroForNone) {
