@@ -212,8 +212,9 @@ class GameLoader {
 
     RowOutcome addSpreadEntry(Ship& ship, int spread, const std::string& type, int hardpointNumber);
     RowOutcome placeHardpoint(Ship& ship, const HardpointRow& row);
-    // Appends an empty hardpoint of the kind, numbered by its place, where a row was passed over.
-    void fillGap(Ship& ship, const HardpointKindInfo& kind);
+    // Appends an empty hardpoint of the kind, numbered by its place, for a row of the ship passed
+    // over (`alsoUnowned`: or of a ship that cannot be told); false, adding none, when there is none.
+    bool fillGap(Ship& ship, const HardpointKindInfo& kind, bool alsoUnowned);
     // After a hardpoint table: the gaps no later hardpoint filled, as far as the hull has room, and
     // the hull's counts of weapons in use brought down to what the hardpoints left can take.
     void closeHardpointGaps(Ship& ship);
@@ -243,13 +244,18 @@ class GameLoader {
     LoadedPositions planetPositions_;
     // Each planet's belts by their place among its rows of the file, the planet by its file ID.
     std::map<int, LoadedPositions> beltPositions_;
-    // Hardpoint rows of the table being loaded that were passed over, each a gap in some list that
-    // an empty hardpoint may fill, so that those after it keep their places.
-    int hardpointGaps_ = 0;
+    // Hardpoint rows of the table being loaded that were passed over, each a gap in a list that an
+    // empty hardpoint may fill, so that those after it keep their places: by ship, and those whose
+    // ship cannot be told, which only a later row's number can place.
+    std::map<const Ship*, int> hardpointGaps_;
+    int unownedHardpointGaps_ = 0;
     // The ships with a hardpoint the loader left empty or put in place of a row passed over.
     std::set<const Ship*> shipsMended_;
-    // The kept ships (PShip_Data positions) that rows without a type text turned out to hold.
+    // The kept ships (PShip_Data positions) that rows without a type text turned out to hold, and
+    // those the rows of the inventory table `keptShipsNamedIn_` name as ships.
     std::set<int> untypedKeptShips_;
+    const void* keptShipsNamedIn_ = nullptr;
+    std::set<int> keptShipsNamed_;
 };
 
 LoadResult GameLoader::run() {
@@ -421,7 +427,8 @@ void GameLoader::loadPlayerSpreads() {
 }
 
 void GameLoader::loadPlayerHardpoints() {
-    hardpointGaps_ = 0;
+    hardpointGaps_.clear();
+    unownedHardpointGaps_ = 0;
     loadTaggedTable(kPShipWHPVectTable,
                     {.unfitRow = UnfitRow::SeenByTheStep, .afterRows = [&] { closeHardpointGaps(player_); }},
                     [&](const PShipWHPVectRow& row, const RowCheck& check) {
@@ -468,7 +475,8 @@ void GameLoader::loadWingmanSpreads() {
 }
 
 void GameLoader::loadWingmanHardpoints() {
-    hardpointGaps_ = 0;
+    hardpointGaps_.clear();
+    unownedHardpointGaps_ = 0;
     const auto closeGaps = [&] {
         for (Player& pilot : player_.wingmen) {
             closeHardpointGaps(pilot);
@@ -476,11 +484,14 @@ void GameLoader::loadWingmanHardpoints() {
     };
     loadTaggedTable(kPWShipWHPVectTable, {.unfitRow = UnfitRow::SeenByTheStep, .afterRows = closeGaps},
                     [&](const PWShipWHPVectRow& row, const RowCheck& check) {
-                        Player* pilot = check.fitAt(columnsOf(kPWShipWHPVectTable, &PWShipWHPVectRow::WID))
-                                            ? wingman(row.WID)
-                                            : nullptr;
+                        // A wingman passed over takes his hardpoints along; one that cannot be told
+                        // leaves a gap in some wingman's list.
+                        if (!check.fitAt(columnsOf(kPWShipWHPVectTable, &PWShipWHPVectRow::WID))) {
+                            ++unownedHardpointGaps_;
+                            return RowOutcome::Skipped;
+                        }
+                        Player* pilot = wingman(row.WID);
                         if (pilot == nullptr) {
-                            ++hardpointGaps_;
                             return RowOutcome::Skipped;
                         }
                         return placeHardpoint(*pilot, hardpointRow(kPWShipWHPVectTable, row, check));
@@ -614,14 +625,14 @@ RowOutcome GameLoader::addSpreadEntry(Ship& ship, int spread, const std::string&
 RowOutcome GameLoader::placeHardpoint(Ship& ship, const HardpointRow& row) {
     const HardpointKindInfo* kind = hardpointKindOfType(row.type);
     if (kind == nullptr) {
-        ++hardpointGaps_;
+        ++hardpointGaps_[&ship];
         return RowOutcome::Skipped;
     }
+    // The row's number shows where hardpoints are missing, whatever the hull now counts (a ship
+    // that surrendered keeps its weapons on a hull that counts none).
     const int number = row.numberFits ? row.number : ship.getHardpointCount(kind->kind);
     bool mended = !row.numberFits;
-    while (hardpointGaps_ > 0 &&
-           ship.getHardpointCount(kind->kind) < std::min(number, ship.*kind->hullCount)) {
-        fillGap(ship, *kind);
+    while (ship.getHardpointCount(kind->kind) < number && fillGap(ship, *kind, true)) {
         mended = true;
     }
     bool emptied = !row.weaponFits;
@@ -640,17 +651,23 @@ RowOutcome GameLoader::placeHardpoint(Ship& ship, const HardpointRow& row) {
     return mended || emptied ? RowOutcome::Mended : RowOutcome::Applied;
 }
 
-void GameLoader::fillGap(Ship& ship, const HardpointKindInfo& kind) {
+bool GameLoader::fillGap(Ship& ship, const HardpointKindInfo& kind, bool alsoUnowned) {
+    int& own = hardpointGaps_[&ship];
+    int& gaps = own > 0 || !alsoUnowned ? own : unownedHardpointGaps_;
+    if (gaps <= 0) {
+        return false;
+    }
+    --gaps;
     ship.appendLoadedHardpoint(ship.getHardpointCount(kind.kind), kEmptyHardpointWeaponId,
                                std::string(kind.type));
-    --hardpointGaps_;
+    shipsMended_.insert(&ship);
+    return true;
 }
 
 void GameLoader::closeHardpointGaps(Ship& ship) {
+    // The ship's own gaps that no later row placed: where the hull has room for them.
     forEachHardpointList(ship, [&](const HardpointKindInfo& kind, const auto& list) {
-        while (hardpointGaps_ > 0 && static_cast<int>(list.size()) < ship.*kind.hullCount) {
-            fillGap(ship, kind);
-            shipsMended_.insert(&ship);
+        while (static_cast<int>(list.size()) < ship.*kind.hullCount && fillGap(ship, kind, false)) {
         }
     });
     if (!shipsMended_.contains(&ship)) {
@@ -675,10 +692,19 @@ template <class Row>
 bool GameLoader::heldUnnamedKeptShip(const std::vector<Row>& rows, std::string Row::*type, int position,
                                      int keptAt) {
     const PShipDataRow* ship = storedShipRow(position);
-    const bool named = std::any_of(rows.begin(), rows.end(), [&](const Row& other) {
-        return other.*type == "Ship" && other.IID == position;
-    });
-    return ship != nullptr && ship->STID == keptAt && !named && untypedKeptShips_.insert(position).second;
+    if (ship == nullptr || ship->STID != keptAt) {
+        return false;
+    }
+    if (keptShipsNamedIn_ != &rows) {
+        keptShipsNamedIn_ = &rows;
+        keptShipsNamed_.clear();
+        for (const Row& other : rows) {
+            if (other.*type == "Ship") {
+                keptShipsNamed_.insert(other.IID);
+            }
+        }
+    }
+    return !keptShipsNamed_.contains(position) && untypedKeptShips_.insert(position).second;
 }
 
 // A row whose type text was absent is the kept ship its item id names when nothing else claims
@@ -709,7 +735,9 @@ RowOutcome GameLoader::addCargoRow(const PShipInvRow& row, const RowCheck& check
 }
 
 RowOutcome GameLoader::addStorageRow(const PlayerStationInvRow& row, const RowCheck& check) {
-    const bool stationKnown = check.fitAt(columnsOf(kPlayerStationInvTable, &PlayerStationInvRow::SID));
+    // A station's place is its ID less one; no station has an ID below 1.
+    const bool stationKnown =
+        check.fitAt(columnsOf(kPlayerStationInvTable, &PlayerStationInvRow::SID)) && row.SID >= 1;
     if (row.Type == "Ship" || (check.textAbsent && stationKnown &&
                                heldUnnamedKeptShip(data_.saveRows.playerStationInvRows,
                                                    &PlayerStationInvRow::Type, row.IID, row.SID - 1))) {

@@ -384,6 +384,16 @@ const std::string kRelationsDeclaredReal =
     "CREATE TABLE Relationship_Data (RID REAL, Relation_Name TEXT, Relation_Affinity REAL);"
     "INSERT INTO Relationship_Data SELECT * FROM Kept; DROP TABLE Kept;";
 
+// A second wingman, Rook in the Heron, armed as Kit is, and Kit left with one laser bank of his two.
+const std::string kRookBesideAShortKit =
+    "CREATE TEMP TABLE Pilot AS SELECT * FROM Player_W_Data; UPDATE Pilot SET ID = 1, Name = 'Rook';"
+    "INSERT INTO Player_W_Data SELECT * FROM Pilot;"
+    "CREATE TEMP TABLE Hull AS SELECT * FROM PWShip_Data; UPDATE Hull SET TID = 1, WID = 2, Name = 'Heron';"
+    "INSERT INTO PWShip_Data SELECT * FROM Hull;"
+    "CREATE TEMP TABLE Banks AS SELECT * FROM PWShip_WHPVect; UPDATE Banks SET WID = 2;"
+    "INSERT INTO PWShip_WHPVect SELECT * FROM Banks;"
+    "DELETE FROM PWShip_WHPVect WHERE WID = 1 AND ID = 1 AND Weap_Type = 'laser';";
+
 class DamagedValueTest : public LoadGameTest, public ::testing::WithParamInterface<DamagedValue> {};
 
 // Loading passes over no more than the damage reaches, says so, and lets the game go on; the next
@@ -628,6 +638,25 @@ INSTANTIATE_TEST_SUITE_P(
                      "UPDATE PShip_Data SET LB = 2000000000, ULB = 1 WHERE ID = 1;"
                      "UPDATE PShip_WHPVect SET Weap_ID = 999999 WHERE ID = 0 AND Weap_Type = 'laser';"
                      "UPDATE PShip_WHPVect SET ID = 2000000000 WHERE Weap_Type = 'mining laser';"},
+        // A ship that surrendered keeps its weapons on a hull that counts none; they still go by number.
+        DamagedValue{"SurrenderedShipsHardpointOfAnUnknownKind",
+                     "UPDATE PShip_WHPVect SET Weap_Type = 'plasma' WHERE ID = 0 AND Weap_Type = 'laser';",
+                     {"loading player ship weapon hardpoint data"},
+                     "UPDATE PShip_WHPVect SET Weap_ID = 999999 WHERE ID = 0 AND Weap_Type = 'laser';"
+                     "UPDATE PShip_Data SET ULB = ULB - 1 WHERE ID = 1;",
+                     "UPDATE PShip_Data SET LB = 0, MT = 0, BH = 0, RM = 0, HWB = 0, WHP = 0 WHERE ID = 1;"},
+        // A wingman's lost hardpoint is his own: it never lands in another's list.
+        DamagedValue{"AWingmansLastHardpointOfAnUnknownKind",
+                     "UPDATE PWShip_WHPVect SET Weap_Type = 'plasma' WHERE WID = 2 AND ID = 1 AND Weap_Type "
+                     "= 'laser';",
+                     {"loading wingmen weapon hardpoints"},
+                     "",
+                     kRookBesideAShortKit},
+        // The lowest station number, on a row that lost its type, names no station.
+        DamagedValue{"StoredItemOfTheLowestStationWithoutAType",
+                     "UPDATE Player_Station_Inv SET SID = -2147483648, Type = NULL WHERE TID = 0;",
+                     {"loading station inventory data"},
+                     "DELETE FROM Player_Station_Inv WHERE TID = 0;"},
         DamagedValue{"WingmanHardpointOfAnUnknownKind",
                      "UPDATE PWShip_WHPVect SET Weap_Type = 'plasma' WHERE ID = 0 AND Weap_Type = 'laser';",
                      {"loading wingmen weapon hardpoints"},
