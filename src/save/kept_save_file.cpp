@@ -145,10 +145,10 @@ bool saveFileLooksDamaged(ErrorFlag& errorFlag) {
     // A save cut off part-way leaves the file itself half written until the engine replays its
     // journal; that file is judged as the engine would find it, on a copy, so the file and its
     // journal stay as they are. A copy that cannot be made leaves the verdict to the writer.
-    ScratchCopy scratch;
+    std::optional<ScratchCopy> scratch;
     std::optional<std::string> copy;
     if (hasSomethingToReplay()) {
-        copy = scratch.copySaveFile();
+        copy = scratch.emplace().copySaveFile();
         if (!copy) {
             return false;
         }

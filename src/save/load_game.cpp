@@ -152,10 +152,11 @@ struct HardpointRow {
 };
 
 // A row of either hardpoint table, with which of its values could be read.
-template <class Table, class Row>
-HardpointRow hardpointRow(const Table& table, const Row& row, const RowCheck& check) {
-    return {row.ID, check.fitAt(columnsOf(table, &Row::ID)), row.Weap_ID,
-            check.fitAt(columnsOf(table, &Row::Weap_ID)), row.Weap_Type};
+template <const auto& table, class Row>
+HardpointRow hardpointRow(const Row& row, const RowCheck& check) {
+    constexpr ColumnSet number = columnsOf(table, &Row::ID);
+    constexpr ColumnSet weapon = columnsOf(table, &Row::Weap_ID);
+    return {row.ID, check.fitAt(number), row.Weap_ID, check.fitAt(weapon), row.Weap_Type};
 }
 
 // The weapons a list holds, which the hull's count of weapons in use may not exceed.
@@ -432,7 +433,7 @@ void GameLoader::loadPlayerHardpoints() {
     loadTaggedTable(kPShipWHPVectTable,
                     {.unfitRow = UnfitRow::SeenByTheStep, .afterRows = [&] { closeHardpointGaps(player_); }},
                     [&](const PShipWHPVectRow& row, const RowCheck& check) {
-                        return placeHardpoint(player_, hardpointRow(kPShipWHPVectTable, row, check));
+                        return placeHardpoint(player_, hardpointRow<kPShipWHPVectTable>(row, check));
                     });
 }
 
@@ -477,6 +478,7 @@ void GameLoader::loadWingmanSpreads() {
 void GameLoader::loadWingmanHardpoints() {
     hardpointGaps_.clear();
     unownedHardpointGaps_ = 0;
+    constexpr ColumnSet pilotColumn = columnsOf(kPWShipWHPVectTable, &PWShipWHPVectRow::WID);
     const auto closeGaps = [&] {
         for (Player& pilot : player_.wingmen) {
             closeHardpointGaps(pilot);
@@ -486,7 +488,7 @@ void GameLoader::loadWingmanHardpoints() {
                     [&](const PWShipWHPVectRow& row, const RowCheck& check) {
                         // A wingman passed over takes his hardpoints along; one that cannot be told
                         // leaves a gap in some wingman's list.
-                        if (!check.fitAt(columnsOf(kPWShipWHPVectTable, &PWShipWHPVectRow::WID))) {
+                        if (!check.fitAt(pilotColumn)) {
                             ++unownedHardpointGaps_;
                             return RowOutcome::Skipped;
                         }
@@ -494,7 +496,7 @@ void GameLoader::loadWingmanHardpoints() {
                         if (pilot == nullptr) {
                             return RowOutcome::Skipped;
                         }
-                        return placeHardpoint(*pilot, hardpointRow(kPWShipWHPVectTable, row, check));
+                        return placeHardpoint(*pilot, hardpointRow<kPWShipWHPVectTable>(row, check));
                     });
 }
 
@@ -619,9 +621,9 @@ RowOutcome GameLoader::addSpreadEntry(Ship& ship, int spread, const std::string&
 // Fire selection takes a spread's hardpoint number as the hardpoint's place in its list, so each
 // hardpoint goes where its number says. A row whose weapon cannot be read, or names none, leaves an
 // empty hardpoint of its number; a row passed over (a kind or a wingman that cannot be told) leaves
-// a gap that the next hardpoint of the kind past it fills with an empty one, as far as the hull
-// has hardpoints of the kind. No spread then fires a weapon other than the one its rows named, and
-// no hand-made number can make more hardpoints than the file has rows.
+// a gap that the next hardpoint of the kind whose number lies past it fills with an empty one. No
+// spread then fires a weapon other than the one its rows named, and no hand-made number can make
+// more hardpoints than the file has rows.
 RowOutcome GameLoader::placeHardpoint(Ship& ship, const HardpointRow& row) {
     const HardpointKindInfo* kind = hardpointKindOfType(row.type);
     if (kind == nullptr) {
@@ -736,8 +738,8 @@ RowOutcome GameLoader::addCargoRow(const PShipInvRow& row, const RowCheck& check
 
 RowOutcome GameLoader::addStorageRow(const PlayerStationInvRow& row, const RowCheck& check) {
     // A station's place is its ID less one; no station has an ID below 1.
-    const bool stationKnown =
-        check.fitAt(columnsOf(kPlayerStationInvTable, &PlayerStationInvRow::SID)) && row.SID >= 1;
+    constexpr ColumnSet stationColumn = columnsOf(kPlayerStationInvTable, &PlayerStationInvRow::SID);
+    const bool stationKnown = check.fitAt(stationColumn) && row.SID >= 1;
     if (row.Type == "Ship" || (check.textAbsent && stationKnown &&
                                heldUnnamedKeptShip(data_.saveRows.playerStationInvRows,
                                                    &PlayerStationInvRow::Type, row.IID, row.SID - 1))) {
